@@ -1,0 +1,128 @@
+// How long the state file and the screen script take on files of the size a
+// learner really has: the shipped state file grown by full call memories,
+// logs, number memories and distress data, and the full screen script.
+//
+//   build/bench/brelvox_bench
+#include "Clock.h"
+#include "Controller.h"
+#include "Display.h"
+#include "IniFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Dir {
+    fs::path path;
+    Dir() {
+        std::string p = (fs::temp_directory_path() / "brelvox-bench-XXXXXX").string();
+        if (!::mkdtemp(p.data())) std::abort();
+        path = p;
+        for (const char* f : {"cdu.ini", "Option1.txt"})
+            fs::copy_file(fs::path(BRELVOX_DATA_DIR) / f, path / f);
+    }
+    ~Dir() { fs::remove_all(path); }
+};
+
+// Fills the state file the way months of use do.
+void growStateFile(brelvox::IniFile& ini) {
+    static const char* kFields[] = {"MO", "MU", "Typ", "Tel", "MSI", "CH", "Pos",
+                                    "Resp", "Prio", "SiD", "ToD", "TC", "SU"};
+    for (const char* section : {"CallV", "CallTmP"})
+        for (int n = 0; n < 10; ++n)
+            for (const char* f : kFields)
+                ini.write(section, std::string(f) + std::to_string(n),
+                          "selective call\xA7routine  CH 72 211222330");
+    for (int n = 0; n < 5; ++n)
+        for (const char* f : kFields)
+            ini.write("CallWas", std::string(f) + std::to_string(n), "all ships\xA7urgency CH 06");
+    for (int n = 1; n <= 25; ++n) {
+        ini.write("MSIMEM", "MEM" + std::to_string(n), "M" + std::to_string(n) + " Ship");
+        ini.write("MSIMEM", "MSI" + std::to_string(n), "211222330");
+        ini.write("MSIMEM", "NMSI" + std::to_string(n), "ALBATROS");
+        ini.write("TMEM", "MEMT" + std::to_string(n), "T" + std::to_string(n) + " Home");
+        ini.write("TMEM", "MSIT" + std::to_string(n), "00494211234567");
+        ini.write("TMEM", "NMSIT" + std::to_string(n), "HOME");
+    }
+    for (int d = 0; d <= 9; ++d)
+        for (const char* k : {"TYP", "PosN", "PosE", "Time"})
+            ini.write("Distress" + std::to_string(d), k, "fire, explosion 53:33N");
+    for (int s = 1; s <= 10; ++s)
+        for (const char* k : {"typ", "CH", "prio"})
+            ini.write("Safety" + std::to_string(s), k, "all ships");
+    for (int p = 1; p <= 10; ++p) ini.write("PROT", std::to_string(p), "    DSC call menu\xA7   new call: ENT");
+}
+
+struct GrownState {
+    Dir dir;
+    brelvox::IniFile ini{(dir.path / "cdu.ini").string()};
+    GrownState() { growStateFile(ini); }
+    std::size_t keys() const {
+        std::size_t n = 0;
+        for (const auto& l : ini.lines()) n += l.find('=') != std::string::npos;
+        return n;
+    }
+};
+
+void BM_ReadI_cached(benchmark::State& st) {
+    GrownState g;
+    for (auto _ : st) benchmark::DoNotOptimize(g.ini.read("TMEM", "MSIT25", ""));
+    st.counters["keys"] = static_cast<double>(g.keys());
+    st.counters["bytes"] = static_cast<double>(fs::file_size(g.dir.path / "cdu.ini"));
+}
+BENCHMARK(BM_ReadI_cached);
+
+// A reader that never saw the file: open, parse, look up.
+void BM_ReadI_cold(benchmark::State& st) {
+    GrownState g;
+    for (auto _ : st) {
+        brelvox::IniFile fresh((g.dir.path / "cdu.ini").string());
+        benchmark::DoNotOptimize(fresh.read("TMEM", "MSIT25", ""));
+    }
+}
+BENCHMARK(BM_ReadI_cold);
+
+void BM_WriteI(benchmark::State& st) {
+    GrownState g;
+    int i = 0;
+    for (auto _ : st) g.ini.write("PROT", "5", (++i & 1) ? "a" : "b");
+    st.counters["keys"] = static_cast<double>(g.keys());
+}
+BENCHMARK(BM_WriteI)->Unit(benchmark::kMicrosecond);
+
+class NullServices final : public brelvox::Services {
+public:
+    void playWave(const std::string&) override {}
+    void sound(int, int) override {}
+    void noSound() override {}
+    void reportError(const std::string&) override {}
+};
+
+void BM_LoadMemo(benchmark::State& st) {
+    Dir dir;
+    brelvox::TimerBank timers;
+    brelvox::SystemClock clock;
+    NullServices services;
+    brelvox::Controller c(dir.path.string(), timers, clock, services);
+    // The last section of the file: the whole script is read.
+    std::string last;
+    {
+        std::ifstream in(dir.path / "Option1.txt");
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] == '[') last = line.substr(0, line.find('\r'));
+    }
+    for (auto _ : st) brelvox::LoadMemo(c, last);
+    st.counters["script_bytes"] = static_cast<double>(fs::file_size(dir.path / "Option1.txt"));
+}
+BENCHMARK(BM_LoadMemo)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,73 @@
+#include "Controller.h"
+
+#include "KeyDispatch.h"
+#include "Power.h"
+
+#include <exception>
+
+namespace brelvox {
+
+Controller::Controller(std::string appDir, TimerBank& timerBank, Clock& clk, Services& svc)
+    : timers(timerBank), clock(clk), services(svc), ini(appDir + "/cdu.ini"),
+      appDir_(std::move(appDir)) {
+    timers.setDispatcher([this](TimerId id) {
+        auto& handler = timerHandlers_[static_cast<std::size_t>(id)];
+        if (!handler) return;
+        run([&] { handler(*this); });
+    });
+    installPowerTimers(*this);
+}
+
+std::string Controller::file(std::string_view name) const {
+    std::string path = appDir_;
+    path += '/';
+    path += name;
+    return path;
+}
+
+const std::string& Controller::ReadI(std::string_view section, std::string_view key,
+                                     std::string_view defaultValue) {
+    state.IniValue = ini.read(section, key, defaultValue);
+    return state.IniValue;
+}
+
+void Controller::WriteI(std::string_view section, std::string_view key, std::string_view value) {
+    ini.write(section, key, value);
+}
+
+void Controller::run(const std::function<void()>& handler) {
+    ++depth_;
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        services.reportError(e.what());
+    } catch (...) {
+        services.reportError("Unbekannter Fehler");
+    }
+    --depth_;
+    notifyChanged();
+}
+
+void Controller::notifyChanged() {
+    ++panel.revision;
+    if (panel.onChanged) panel.onChanged();
+}
+
+bool Controller::press(Key key) {
+    if (!keyIsHandled(key)) return false;
+    run([&] {
+        if (!panel.keyEnabledFor(key)) return;
+        dispatchKey(*this, key);
+    });
+    return true;
+}
+
+void Controller::setTimerHandler(TimerId id, std::function<void(Controller&)> handler) {
+    timerHandlers_[static_cast<std::size_t>(id)] = std::move(handler);
+}
+
+bool Controller::hasTimerHandler(TimerId id) const {
+    return static_cast<bool>(timerHandlers_[static_cast<std::size_t>(id)]);
+}
+
+} // namespace brelvox

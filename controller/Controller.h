@@ -1,0 +1,66 @@
+#pragma once
+// The simulated controller: its shared state, what it shows, its timers, and
+// the ports to the outside (clock, services, state file). Every key press and
+// every timer tick enters through run(), the one place that turns an error
+// into one message and tells the view to repaint.
+#include "Clock.h"
+#include "ControllerState.h"
+#include "IniFile.h"
+#include "PanelModel.h"
+#include "Services.h"
+#include "TimerBank.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace brelvox {
+
+class Controller {
+public:
+    Controller(std::string appDir, TimerBank& timers, Clock& clock, Services& services);
+    Controller(const Controller&) = delete;
+    Controller& operator=(const Controller&) = delete;
+
+    ControllerState state;
+    PanelModel panel;
+    TimerBank& timers;
+    Clock& clock;
+    Services& services;
+    IniFile ini; // "cdu.ini"
+
+    const std::string& AppDir() const { return appDir_; }
+    // AppDir + "/" + name.
+    std::string file(std::string_view name) const;
+
+    // Reads one value of "cdu.ini" into IniValue and returns it.
+    const std::string& ReadI(std::string_view section, std::string_view key,
+                             std::string_view defaultValue);
+    void WriteI(std::string_view section, std::string_view key, std::string_view value);
+
+    // Runs one event handler: an error ends that handler and is reported
+    // once; the view is told to repaint afterwards. Nested calls (a timer
+    // firing inside a modal window opened by a key) are fine.
+    void run(const std::function<void()>& handler);
+
+    // A key picture clicked (or its keyboard shortcut). A disabled key is
+    // ignored: no tone, no change. Returns false for a key nobody handles.
+    bool press(Key key);
+
+    // Handlers of the timers, installed by the subsystems that own them.
+    void setTimerHandler(TimerId id, std::function<void(Controller&)> handler);
+    bool hasTimerHandler(TimerId id) const;
+
+    // Pumps time: fires every due timer tick up to virtual time t.
+    void advanceTo(Millis t) { timers.advanceTo(t); }
+
+    void notifyChanged();
+
+private:
+    std::string appDir_;
+    std::array<std::function<void(Controller&)>, static_cast<std::size_t>(TimerId::Count)> timerHandlers_;
+    int depth_ = 0;
+};
+
+} // namespace brelvox

@@ -1,0 +1,127 @@
+#pragma once
+// The shared state of the controller: every variable and menu flag that the
+// menu routines look at, by the names the behaviour gives them. The routines
+// exchange nothing else (besides the display and the state file), so one
+// struct, passed by reference, is the whole of it.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace brelvox {
+
+// The 40 menu flags. Each says that one menu or one dialogue step is active;
+// the watch screen is shown when none is set.
+struct MenuFlags {
+    // distress alert
+    bool DistressMenu = false, NatureMenu = false, PositionEntry = false, TimeConfirm = false,
+         DistressReady = false, OwnPosTime = false, PositionConfirm = false;
+    // memories and quick settings
+    bool QuickSetMenu = false, CallListMenu = false, CallReviewMenu = false;
+    // call menu
+    bool CallMenu = false, OwnIdMenu = false, AllShipsMenu = false, TransmitMenu = false,
+         SelCallMenu = false, RelayCallMenu = false, SelChannelMenu = false;
+    // special calls
+    bool PollPosMenu = false, MedNeutMenu = false, GroupCallMenu = false, AreaCallMenu = false;
+    // received calls, then the six relay flags in their order
+    bool ReceivedCallMenu = false, ReceivedAlertsMenu = false;
+    bool RelayChoiceMenu = false, RelayAllMenu = false, RelayConfirm = false, RelaySent = false,
+         RelayConfirmShown = false, RelayDetails = false;
+    // number memories and replies
+    bool MmsiMemMenu = false, MsiMemMenu = false, TelMemMenu = false, NameEntryMenu = false,
+         GroupMemMenu = false, ReplyMenu = false, PhoneMenu = false;
+    // save-call dialogue
+    bool StoreCallMenu = false;
+    // device settings
+    bool SettingsMenu = false, SelfTestMenu = false, DateTimeMenu = false;
+};
+
+using MenuFlag = bool MenuFlags::*;
+
+inline constexpr std::array<MenuFlag, 40> kAllMenuFlags = {
+    &MenuFlags::DistressMenu,     &MenuFlags::NatureMenu,        &MenuFlags::PositionEntry,
+    &MenuFlags::TimeConfirm,      &MenuFlags::DistressReady,     &MenuFlags::OwnPosTime,
+    &MenuFlags::PositionConfirm,  &MenuFlags::QuickSetMenu,      &MenuFlags::CallListMenu,
+    &MenuFlags::CallReviewMenu,   &MenuFlags::CallMenu,          &MenuFlags::OwnIdMenu,
+    &MenuFlags::AllShipsMenu,     &MenuFlags::TransmitMenu,      &MenuFlags::SelCallMenu,
+    &MenuFlags::RelayCallMenu,    &MenuFlags::SelChannelMenu,    &MenuFlags::PollPosMenu,
+    &MenuFlags::MedNeutMenu,      &MenuFlags::GroupCallMenu,     &MenuFlags::AreaCallMenu,
+    &MenuFlags::ReceivedCallMenu, &MenuFlags::ReceivedAlertsMenu, &MenuFlags::RelayChoiceMenu,
+    &MenuFlags::RelayAllMenu,     &MenuFlags::RelayConfirm,      &MenuFlags::RelaySent,
+    &MenuFlags::RelayConfirmShown, &MenuFlags::RelayDetails,     &MenuFlags::MmsiMemMenu,
+    &MenuFlags::MsiMemMenu,       &MenuFlags::TelMemMenu,        &MenuFlags::NameEntryMenu,
+    &MenuFlags::GroupMemMenu,     &MenuFlags::ReplyMenu,         &MenuFlags::PhoneMenu,
+    &MenuFlags::StoreCallMenu,    &MenuFlags::SettingsMenu,      &MenuFlags::SelfTestMenu,
+    &MenuFlags::DateTimeMenu};
+
+inline constexpr std::array<MenuFlag, 6> kRelayFlags = {
+    &MenuFlags::RelayChoiceMenu, &MenuFlags::RelayAllMenu,      &MenuFlags::RelayConfirm,
+    &MenuFlags::RelaySent,       &MenuFlags::RelayConfirmShown, &MenuFlags::RelayDetails};
+
+struct ControllerState : MenuFlags {
+    // Key dispatch
+    std::uint8_t KeyCode = 0; // distress 1, Call 2, CLR 4, Next 5, Ent 6, digits 10..90, 0 = 100
+    std::uint8_t DialogStep = 0;
+    std::uint8_t ListStep = 0;
+    std::int8_t SimState = 0;
+    bool SosPressed = false;
+    bool RelayMode = false;
+    bool PosEditMark = false;
+    bool FromAlertList = false;
+
+    // Display and template entry
+    std::string DisplayLine1, DisplayLine2; // at most 35 characters
+    std::uint8_t TemplatePos = 0;
+    std::uint8_t EntryCount = 0;
+
+    // The result of the last read of the state file (at most 80 characters).
+    std::string IniValue;
+
+    // Settings
+    bool RadioControl = false;
+    bool OldMenuMode = false;
+    bool KeyBeep = false;
+    bool SoundCard = true;
+    int MaxQuestions = 5;
+
+    // Power, clock, alarm, radio
+    int Channel = 16;
+    std::string ChannelText = "16";
+    bool UseSetClock = false;
+    std::int64_t ClockOffsetMs = 0; // the set clock minus the computer's clock
+    bool BlinkPhase = false;
+    bool BlinkText = false;
+
+    // Working values of the dialogues, all cleared by the controller reset.
+    bool EntryActive = false;
+    bool QuickSetMode = false;
+    bool CallReady = false;
+    std::string CallWorkText;  // markers such as "§§§§§"
+    std::string CallIndexText; // markers such as "lookmaysel"
+    int PhonePage = 0;
+    bool RelayAddrSet = false;
+    int MemSlot = 0;
+    int Timer9Mode = 0;
+    int StoreSlot = 0;
+    int AlertArmed = 0;
+    int MemMenuState = 0;
+    int ViewTypeCode = 0;
+    int ViewPage = 0;
+    int ViewPageCount = 0;
+    bool CallFromMemMenu = false;
+    bool ResendCall = false;
+    bool MemSlotShown = false;
+    int AcknKind = 0;
+    bool OwnPosMode = false;
+    bool AlertPrepared = false;
+    bool RelayReceived = false;
+    bool MemEditMode = false;
+    bool AlertSent = false;
+    bool PageFlag = false;
+    bool ChoiceMade = false;
+    bool PeerBlinkPhase = false;
+    bool ReplyKeyOne = false;
+
+    void ClearMenuFlags() { static_cast<MenuFlags&>(*this) = MenuFlags{}; }
+};
+
+} // namespace brelvox

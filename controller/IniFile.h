@@ -1,0 +1,69 @@
+#pragma once
+// An INI file with the rules of Windows private-profile files: section and
+// key names match without regard to case, values are read back trimmed, a
+// default is returned without its trailing blanks, and a value written with
+// leading blanks loses them. The file is also the learner's data, so a write
+// replaces it atomically and keeps every other line (unknown sections, keys,
+// comments, order) as it was.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace brelvox {
+
+class IniFile {
+public:
+    static constexpr std::size_t kMaxValue = 80; // longest value a read returns
+
+    explicit IniFile(std::string path);
+
+    const std::string& path() const { return path_; }
+    bool exists() const;
+
+    // The value of Key in Section, trimmed and cut to kMaxValue; Default
+    // (without trailing blanks) when the key, the section or the whole file
+    // is missing. An existing empty entry reads as empty.
+    std::string read(std::string_view section, std::string_view key,
+                     std::string_view defaultValue) const;
+
+    // The raw trimmed value, or nothing when absent (no cut, no default).
+    std::optional<std::string> find(std::string_view section, std::string_view key) const;
+
+    // Writes Key=Value into Section (both created when missing). Throws
+    // FileError naming the file when the file or its directory is
+    // write-protected or the system refuses the write.
+    void write(std::string_view section, std::string_view key, std::string_view value);
+
+    // Lines of the file as they stand (without line ends); empty when missing.
+    std::vector<std::string> lines() const;
+
+private:
+    struct Stamp {
+        std::uint64_t dev = 0, ino = 0, size = 0;
+        std::int64_t mtimeNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Section {
+        std::size_t header = 0;  // line index of "[name]"
+        std::size_t lastKey = 0; // line index of its last entry (header when none)
+        std::unordered_map<std::string, std::size_t> keys; // folded key -> line
+    };
+
+    // Brings the cached copy up to date with the file on disk; false when
+    // the file does not exist or cannot be read.
+    bool refresh() const;
+    void reindex() const;
+    void store(const std::vector<std::string>& newLines);
+    static std::optional<Stamp> stampOf(const std::string& path);
+
+    std::string path_;
+    mutable bool loaded_ = false;
+    mutable Stamp stamp_;
+    mutable std::vector<std::string> lines_;
+    mutable std::unordered_map<std::string, Section> sections_; // folded name -> first section
+};
+
+} // namespace brelvox

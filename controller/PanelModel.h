@@ -1,0 +1,64 @@
+#pragma once
+// Everything the controller shows, as plain data. The core writes it, the
+// front end draws it, tests read it. Texts are Windows-1252.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace brelvox {
+
+// In the order the simulator prints enabled keys.
+enum class Key : std::uint8_t {
+    Sos, Call, Clr, Rst, Next, Ent, D1, D2, D3, D4, D5, D6, D7, D8, D9, D0, Count
+};
+constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
+const char* keyName(Key key); // "SOS", "CALL", ..., "1", ..., "0"
+Key digitKey(int digit);      // 0..9
+
+enum class TextColor : std::uint8_t { Black, Silver };
+
+struct PanelModel {
+    // Memo1: always exactly two lines.
+    std::array<std::string, 2> display{};
+    TextColor displayColor = TextColor::Black;
+
+    // Memo2, the peer station's display, and its panel.
+    std::array<std::string, 2> peer{};
+    TextColor peerColor = TextColor::Black;
+    bool peerPanelSilver = true;
+
+    std::array<bool, kKeyCount> keyEnabled = [] {
+        std::array<bool, kKeyCount> all{};
+        all.fill(true);
+        return all;
+    }();
+    bool keyEnabledFor(Key k) const { return keyEnabled[static_cast<std::size_t>(k)]; }
+    void setKey(Key k, bool on) { keyEnabled[static_cast<std::size_t>(k)] = on; }
+
+    bool led = false;              // LR
+    bool resetHintVisible = false; // Label12 "Weiter mit  RESET !"
+    std::string deviceCaption;     // Label1
+
+    // The radio: channel digits LCD1/LCD2 and its controls.
+    std::string channelText = "16";
+    bool channelDigitsVisible = false;
+    bool channelKeysEnabled = true; // UPT, DWNT
+    bool hotspotsEnabled = true;
+
+    bool powerOn = true;           // PSwitch
+    bool powerOffHintVisible = false;
+    bool solutionsEnabled = true;  // "&DSC-Lösungen"
+    bool configEnabled = true;     // "&Konfiguration"
+    bool exerciseBarVisible = true;
+
+    bool animationVisible = false;
+    bool animationRunning = false;
+    int animationFrame = 0;
+
+    // Raised once after each handled event; the view repaints from the model.
+    std::function<void()> onChanged;
+    std::uint64_t revision = 0;
+};
+
+} // namespace brelvox

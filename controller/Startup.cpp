@@ -1,0 +1,118 @@
+#include "Startup.h"
+
+#include "Controller.h"
+#include "Display.h"
+#include "Power.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace brelvox {
+namespace {
+
+// A whole number, or nothing for empty or other text.
+std::optional<int> wholeNumber(std::string_view text) {
+    int value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+const char* deviceCaptionFor(bool radioControl) {
+    return radioControl ? "GMDSS 3817 R VHF DSC Controller" : "GMDSS 3817 VHF DSC Controller";
+}
+
+void ReadMenuSettings(Controller& c) {
+    auto& s = c.state;
+    s.RadioControl = c.ReadI("Konfig", "TYP", "") == "0";
+    s.OldMenuMode = c.ReadI("Konfig", "B", "") == "1";
+}
+
+void ReadSettings(Controller& c) {
+    auto& s = c.state;
+    ReadMenuSettings(c);
+    // Text that is not one of the stored numbers falls back to the default.
+    s.SoundCard = c.ReadI("Konfig", "SD", "") != "0";
+    s.KeyBeep = c.ReadI("Konfig", "TBeep", "") == "0";
+    c.panel.deviceCaption = deviceCaptionFor(s.RadioControl);
+}
+
+void FormCreate(Controller& c) {
+    auto& s = c.state;
+    s.Channel = 16;
+
+    s.AlertPrepared = false;
+    LoadMemo(c, "[SCREEN1]");
+
+    c.WriteI("Notfall", "TYP", "");
+    c.WriteI("Position", "1", "");
+    c.WriteI("Position", "2", "");
+    s.UseSetClock = false;
+    s.ClockOffsetMs = 0;
+    {
+        // The exercise count must stay within what the exercise file can
+        // hold, whatever was stored.
+        const auto n = wholeNumber(c.ReadI("MaxFrage", "F", "5"));
+        s.MaxQuestions = n ? std::clamp(*n, 1, 159) : 5;
+    }
+    c.WriteI("WorkCH", "CH", "");
+
+    s.ClearMenuFlags();
+    s.AcknKind = 0;
+    s.SimState = 0;
+    s.RelayAddrSet = false;
+    s.EntryCount = 0;
+    s.PosEditMark = false;
+    s.RelayReceived = false;
+    s.OwnPosMode = false;
+    s.AlertSent = false;
+    s.SosPressed = false;
+
+    ReadSettings(c);
+
+    s.FromAlertList = false;
+    s.BlinkText = false;
+    s.RelayMode = false;
+    c.panel.displayColor = TextColor::Black;
+    c.panel.peerColor = TextColor::Black;
+    c.panel.peerPanelSilver = true;
+
+    c.WriteI("CHAbeComp", "KK", "");
+    s.Channel = 70;
+    s.PeerBlinkPhase = false;
+
+    c.WriteI("PositionGPS", "1", "53:33N");
+    c.WriteI("PositionGPS", "2", "006:33E");
+    c.WriteI("PositionGPS", "3", "true");
+    c.WriteI("Time", "UTC", formatHhNn(c.clock.now()));
+
+    c.panel.channelDigitsVisible = false;
+}
+
+void TBtn1Click(Controller& c) {
+    auto& p = c.panel;
+    p.channelDigitsVisible = true;
+    p.animationVisible = false;
+    p.animationRunning = false;
+    if (p.powerOn) {
+        ClockON(c);
+        p.solutionsEnabled = true;
+        p.configEnabled = true;
+        p.channelKeysEnabled = true;
+        c.state.ChannelText = "16";
+        p.channelText = "16";
+        p.powerOffHintVisible = false;
+    } else {
+        p.channelText = "--";
+        c.state.ChannelText = "--";
+        setMemoLine(c, 0, "");
+        p.peer = {"         DSC-Controller", "           POWER OFF"};
+        p.powerOffHintVisible = true;
+    }
+}
+
+} // namespace brelvox

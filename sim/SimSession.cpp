@@ -1,0 +1,150 @@
+#include "SimSession.h"
+
+#include "Cp1252.h"
+#include "Startup.h"
+
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+namespace brelvox {
+
+class SimSession::PrintingServices final : public Services {
+public:
+    explicit PrintingServices(std::ostream& out) : out_(out) {}
+    void playWave(const std::string&) override {}
+    void sound(int, int) override {}
+    void noSound() override {}
+    void reportError(const std::string& text) override {
+        out_ << "error: \"" << cp1252ToUtf8(text) << "\"\n";
+    }
+
+private:
+    std::ostream& out_;
+};
+
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+std::string quoted(const std::string& cp1252) { return "\"" + cp1252ToUtf8(cp1252) + "\""; }
+
+bool parseKey(const std::string& name, Key& key) {
+    static const std::pair<const char*, Key> kKeys[] = {
+        {"SOS", Key::Sos}, {"CALL", Key::Call}, {"CLR", Key::Clr}, {"RST", Key::Rst},
+        {"NEXT", Key::Next}, {"ENT", Key::Ent}, {"0", Key::D0}, {"1", Key::D1},
+        {"2", Key::D2}, {"3", Key::D3}, {"4", Key::D4}, {"5", Key::D5},
+        {"6", Key::D6}, {"7", Key::D7}, {"8", Key::D8}, {"9", Key::D9}};
+    for (const auto& [n, k] : kKeys) {
+        if (name == n) {
+            key = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isPanelControl(const std::string& name) {
+    return name == "POWER" || name == "CH16" || name == "CH70" || name == "UP" ||
+           name == "DOWN" || name == "PEERCLR";
+}
+
+} // namespace
+
+SimSession::SimSession(const std::string& programDir, LocalTime start, std::ostream& out)
+    : out_(out) {
+    clock_ = std::make_unique<VirtualClock>(start, timers_);
+    services_ = std::make_unique<PrintingServices>(out_);
+    controller_ = std::make_unique<Controller>(programDir, timers_, *clock_, *services_);
+    auto& c = *controller_;
+    c.run([&] { FormCreate(c); });
+    c.run([&] { TBtn1Click(c); });
+}
+
+SimSession::~SimSession() = default;
+
+void SimSession::print() {
+    const auto& p = controller_->panel;
+    out_ << "display: " << quoted(p.display[0]) << ' ' << quoted(p.display[1]) << '\n';
+    out_ << "peer: " << quoted(p.peer[0]) << ' ' << quoted(p.peer[1]) << '\n';
+    out_ << "channel: " << quoted(p.channelText) << '\n';
+    out_ << "led: " << (p.led ? "on" : "off") << '\n';
+    out_ << "keys:";
+    for (std::size_t i = 0; i < kKeyCount; ++i)
+        if (p.keyEnabled[i]) out_ << ' ' << keyName(static_cast<Key>(i));
+    out_ << '\n';
+}
+
+bool SimSession::execute(const std::string& rawLine, std::string& error) {
+    std::string line = rawLine;
+    if (const auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    const auto w = words(line);
+    if (w.empty()) return true;
+    auto& c = *controller_;
+    const std::string& cmd = w[0];
+
+    if (cmd == "press" && w.size() == 2) {
+        Key key{};
+        if (parseKey(w[1], key)) {
+            if (!c.press(key)) out_ << "unsupported: press " << w[1] << '\n';
+            return true;
+        }
+        if (isPanelControl(w[1])) {
+            out_ << "unsupported: press " << w[1] << '\n';
+            return true;
+        }
+        error = "unknown key \"" + w[1] + "\"";
+        return false;
+    }
+    if (cmd == "wait" && w.size() == 2) {
+        Millis ms = 0;
+        try {
+            std::size_t used = 0;
+            ms = std::stoll(w[1], &used);
+            if (used != w[1].size() || ms < 0) throw std::invalid_argument("ms");
+        } catch (const std::exception&) {
+            error = "wait needs a number of milliseconds";
+            return false;
+        }
+        c.advanceTo(c.timers.now() + ms);
+        return true;
+    }
+    if (cmd == "print" && w.size() == 1) {
+        print();
+        return true;
+    }
+    if (cmd == "ini" && w.size() == 3) {
+        const std::string section = utf8ToCp1252(w[1]);
+        const std::string key = utf8ToCp1252(w[2]);
+        const std::string value = c.ini.read(section, key, "");
+        out_ << "ini " << w[1] << ' ' << w[2] << ": " << quoted(value) << '\n';
+        return true;
+    }
+    error = "unknown command \"" + line + "\"";
+    return false;
+}
+
+int SimSession::runScript(std::istream& script, std::ostream& err) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string error;
+        if (!execute(line, error)) {
+            out_.flush();
+            err << "brelvox-sim: line " << number << ": " << error << '\n';
+            return 2;
+        }
+    }
+    out_.flush();
+    return 0;
+}
+
+} // namespace brelvox

@@ -1,0 +1,117 @@
+#include "ControllerFixture.h"
+#include "Startup.h"
+
+#include <sys/stat.h>
+
+namespace brelvox::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+using StartupScenario = ControllerFixture;
+
+TEST_F(StartupScenario, StartWritesTheInitialSimulationIntoTheStateFile) {
+    EXPECT_EQ(ini("Notfall", "TYP"), "");
+    EXPECT_EQ(ini("Position", "1"), "");
+    EXPECT_EQ(ini("Position", "2"), "");
+    EXPECT_EQ(ini("WorkCH", "CH"), "");
+    EXPECT_EQ(ini("CHAbeComp", "KK"), "");
+    EXPECT_EQ(ini("PositionGPS", "1"), "53:33N");
+    EXPECT_EQ(ini("PositionGPS", "2"), "006:33E");
+    EXPECT_EQ(ini("PositionGPS", "3"), "true");
+    EXPECT_EQ(ini("Time", "UTC"), "12:00");
+    // The learner's own data is untouched.
+    EXPECT_EQ(ini("ownMSI", "MSI"), "211271430");
+    EXPECT_EQ(panel().deviceCaption, "GMDSS 3817 VHF DSC Controller");
+    EXPECT_TRUE(services.errors.empty());
+}
+
+TEST_F(StartupScenario, WatchClockTicksInBothDisplays) {
+    expectScreen("[SCREEN1]");
+    advance(1000ms);
+    EXPECT_EQ(panel().display[0], "     DSC on watch");
+    EXPECT_EQ(panel().display[1], "     12:00:01 UTC");
+    EXPECT_EQ(panel().peer[1], "       12:00:01  UTC");
+    advance(59s);
+    EXPECT_EQ(panel().display[1], "     12:01:00 UTC");
+}
+
+TEST_F(StartupScenario, PeerClockStandsWhileAnAcknowledgementIsKept) {
+    advance(1s);
+    state().EntryCount = 254;
+    advance(2s);
+    EXPECT_EQ(panel().display[1], "     12:00:03 UTC");
+    EXPECT_EQ(panel().peer[1], "       12:00:01  UTC");
+}
+
+struct SettingsCase {
+    const char* typ;
+    const char* b;
+    const char* sd;
+    const char* tbeep;
+    bool radioControl, oldMenus, soundCard, keyBeep;
+};
+
+TEST(StartupSettings, StoredSettingsAndTheirFallbacks) {
+    const SettingsCase cases[] = {
+        {"0", "1", "0", "0", true, true, false, true},
+        {"1", "0", "1", "1", false, false, true, false},
+        {"", "", "", "", false, false, true, false},
+        {nullptr, nullptr, nullptr, nullptr, false, false, true, false}, // absent
+        {"x", "yes", "?", "on", false, false, true, false},             // not a number
+    };
+    for (const auto& k : cases) {
+        TempDir dir;
+        copyShippedData(dir.path());
+        std::string ini = "[Konfig]\r\n";
+        for (const auto& [key, value] : {std::pair{"TYP", k.typ}, {"B", k.b}, {"SD", k.sd},
+                                          {"TBeep", k.tbeep}})
+            if (value) ini += std::string(key) + "=" + value + "\r\n";
+        writeFile(dir / "cdu.ini", ini);
+        TimerBank timers;
+        VirtualClock clock(fixedStart(), timers);
+        RecordingServices services;
+        Controller c(dir.str(), timers, clock, services);
+        c.run([&] { FormCreate(c); });
+        const std::string label = std::string("TYP=") + (k.typ ? k.typ : "<absent>");
+        EXPECT_EQ(c.state.RadioControl, k.radioControl) << label;
+        EXPECT_EQ(c.state.OldMenuMode, k.oldMenus) << label;
+        EXPECT_EQ(c.state.SoundCard, k.soundCard) << label;
+        EXPECT_EQ(c.state.KeyBeep, k.keyBeep) << label;
+        EXPECT_EQ(c.panel.deviceCaption, k.radioControl ? "GMDSS 3817 R VHF DSC Controller"
+                                                        : "GMDSS 3817 VHF DSC Controller");
+    }
+}
+
+TEST(StartupSettings, ExerciseCountStaysInItsRange) {
+    const std::pair<const char*, int> cases[] = {
+        {nullptr, 5}, {"11", 11}, {"0", 1}, {"400", 159}, {"zwölf", 5}, {"", 5}};
+    for (const auto& [stored, expected] : cases) {
+        TempDir dir;
+        copyShippedData(dir.path());
+        writeFile(dir / "cdu.ini",
+                  stored ? "[MaxFrage]\r\nF=" + std::string(stored) + "\r\n" : std::string());
+        TimerBank timers;
+        VirtualClock clock(fixedStart(), timers);
+        RecordingServices services;
+        Controller c(dir.str(), timers, clock, services);
+        c.run([&] { FormCreate(c); });
+        EXPECT_EQ(c.state.MaxQuestions, expected) << (stored ? stored : "<absent>");
+    }
+}
+
+TEST_F(StartupScenario, AWriteProtectedProgramDirectoryIsReportedNotFatal) {
+    TempDir ro;
+    copyShippedData(ro.path());
+    ::chmod((ro / "cdu.ini").c_str(), 0444);
+    TimerBank t;
+    VirtualClock clk(fixedStart(), t);
+    RecordingServices svc;
+    Controller other(ro.str(), t, clk, svc);
+    other.run([&] { FormCreate(other); });
+    ASSERT_EQ(svc.errors.size(), 1u) << "one message for the handler that failed";
+    EXPECT_NE(svc.errors[0].find("cdu.ini"), std::string::npos);
+}
+
+} // namespace
+} // namespace brelvox::test

@@ -1,0 +1,76 @@
+#include "ControllerFixture.h"
+#include "SimSession.h"
+
+#include <cstdlib>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace brelvox::test {
+namespace {
+
+struct SimRun {
+    std::string out, err;
+    int status = 0;
+};
+
+SimRun runSim(const std::string& script, const std::string& now = "2026-06-01 12:00:00") {
+    TempDir dir;
+    copyShippedData(dir.path());
+    SimRun r;
+    std::ostringstream out, err;
+    SimSession session(dir.str(), *parseDateTime(now), out);
+    std::istringstream in(script);
+    r.status = session.runScript(in, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+TEST(Sim, PrintsTheWatchScreenWithATickingClock) {
+    const auto r = runSim("# the watch\nwait 1000\nprint\nwait 1000   # one more second\nprint\n"
+                          "ini PositionGPS 1\nini Nowhere key\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "display: \"     DSC on watch\" \"     12:00:01 UTC\"\n"
+                     "peer: \"\" \"       12:00:01  UTC\"\n"
+                     "channel: \"16\"\n"
+                     "led: off\n"
+                     "keys: SOS CALL CLR RST NEXT ENT 1 2 3 4 5 6 7 8 9 0\n"
+                     "display: \"     DSC on watch\" \"     12:00:02 UTC\"\n"
+                     "peer: \"\" \"       12:00:02  UTC\"\n"
+                     "channel: \"16\"\n"
+                     "led: off\n"
+                     "keys: SOS CALL CLR RST NEXT ENT 1 2 3 4 5 6 7 8 9 0\n"
+                     "ini PositionGPS 1: \"53:33N\"\n"
+                     "ini Nowhere key: \"\"\n");
+}
+
+TEST(Sim, BadScriptLinesStopWithStatusTwo) {
+    for (const char* bad : {"press FOO\n", "wait soon\n", "wait -5\n", "jump\n", "print extra\n"}) {
+        const auto r = runSim(std::string("print\n") + bad + "print\n");
+        EXPECT_EQ(r.status, 2) << bad;
+        EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+    }
+}
+
+int runBinary(const std::string& args) {
+    const std::string cmd = std::string(BRELVOX_SIM_PATH) + " " + args + " >/dev/null 2>&1";
+    const int raw = std::system(cmd.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+TEST(Sim, CommandLineErrorsGiveStatusTwo) {
+    TempDir dir;
+    copyShippedData(dir.path());
+    writeFile(dir / "ok.txt", "print\n");
+    EXPECT_EQ(runBinary("--dir " + dir.str() + " --now '2026-06-01 12:00:00' " + (dir / "ok.txt").string()), 0);
+    EXPECT_EQ(runBinary("--dir " + dir.str() + " < " + (dir / "ok.txt").string()), 0);
+    EXPECT_EQ(runBinary(""), 2);
+    EXPECT_EQ(runBinary("--dir " + (dir / "nowhere").string()), 2);
+    EXPECT_EQ(runBinary("--dir " + dir.str() + " --now yesterday"), 2);
+    EXPECT_EQ(runBinary("--dir " + dir.str() + " --now '2026-02-30 12:00:00'"), 2);
+    EXPECT_EQ(runBinary("--dir " + dir.str() + " " + (dir / "missing.txt").string()), 2);
+    EXPECT_EQ(runBinary("--dir " + dir.str() + " --bogus"), 2);
+}
+
+} // namespace
+} // namespace brelvox::test

@@ -1,0 +1,64 @@
+#include "ControllerFixture.h"
+
+#include "Display.h"
+#include "Startup.h"
+
+namespace brelvox::test {
+
+void RecordingServices::playWave(const std::string& path) {
+    calls.push_back("wave " + std::filesystem::path(path).filename().string());
+}
+void RecordingServices::sound(int f, int ms) {
+    calls.push_back("sound " + std::to_string(f) + " " + std::to_string(ms));
+}
+void RecordingServices::noSound() { calls.push_back("nosound"); }
+void RecordingServices::reportError(const std::string& text) { errors.push_back(text); }
+
+LocalTime fixedStart() { return fromParts({2026, 6, 1, 12, 0, 0, 0}); }
+
+void copyShippedData(const std::filesystem::path& to) {
+    for (const auto& entry : std::filesystem::directory_iterator(shippedDataDir()))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), to / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+}
+
+void ControllerFixture::SetUp() {
+    copyShippedData(dir.path());
+    c = std::make_unique<Controller>(dir.str(), timers, clock, services);
+    if (startAutomatically) start();
+}
+
+void ControllerFixture::start() {
+    c->run([&] { FormCreate(*c); });
+    c->run([&] { TBtn1Click(*c); });
+}
+
+void ControllerFixture::press(Key key) { c->press(key); }
+
+void ControllerFixture::press(const std::string& name) {
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        if (name == keyName(static_cast<Key>(i))) {
+            press(static_cast<Key>(i));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no key called " << name;
+}
+
+void ControllerFixture::advance(std::chrono::milliseconds dt) { c->advanceTo(timers.now() + dt.count()); }
+
+std::string ControllerFixture::ini(const std::string& section, const std::string& key) {
+    return c->ini.find(section, key).value_or("<absent>");
+}
+
+void ControllerFixture::expectScreen(const std::string& section) {
+    const auto script = readScriptSection((dir / "Option1.txt").string(), section);
+    ASSERT_TRUE(script.found) << section << " is not in the screen script";
+    std::array<std::string, 2> expected;
+    for (std::size_t i = 0; i < 2 && i < script.lines.size(); ++i) expected[i] = script.lines[i];
+    EXPECT_EQ(panel().display[0], expected[0]) << "line 1 of " << section;
+    EXPECT_EQ(panel().display[1], expected[1]) << "line 2 of " << section;
+}
+
+} // namespace brelvox::test

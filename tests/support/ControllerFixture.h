@@ -1,0 +1,64 @@
+#pragma once
+// A controller on a private copy of the shipped program files, with a fixed
+// clock and virtual time: tests press keys by name, move time on, and look at
+// the display, the keys, the state file and what the front end was asked to do.
+#include "Clock.h"
+#include "Controller.h"
+#include "Services.h"
+#include "TempDir.h"
+#include "TimerBank.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace brelvox::test {
+
+class RecordingServices final : public Services {
+public:
+    void playWave(const std::string& path) override;
+    void sound(int frequencyHz, int durationMs) override;
+    void noSound() override;
+    void reportError(const std::string& text) override;
+
+    std::vector<std::string> calls;  // "wave P1.wav", "sound 1500 70", "nosound"
+    std::vector<std::string> errors; // texts of message boxes
+};
+
+// 2026-06-01 12:00:00, a fixed local time to start from.
+LocalTime fixedStart();
+
+class ControllerFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    // Starts the controller as the program does (creation, then the
+    // workspace with the power on). Tests that want to change the program
+    // files first call it themselves after setting startAutomatically = false.
+    void start();
+
+    void press(Key key);
+    void press(const std::string& name); // "SOS", "CALL", "CLR", "RST", "NEXT", "ENT", "0".."9"
+    void advance(std::chrono::milliseconds dt);
+
+    PanelModel& panel() { return c->panel; }
+    ControllerState& state() { return c->state; }
+    std::string ini(const std::string& section, const std::string& key);
+    // The display shows the section of the shipped screen script.
+    void expectScreen(const std::string& section);
+
+    bool startAutomatically = true;
+    TempDir dir;
+    TimerBank timers;
+    VirtualClock clock{fixedStart(), timers};
+    RecordingServices services;
+    std::unique_ptr<Controller> c;
+};
+
+// Copies the shipped program files into a directory.
+void copyShippedData(const std::filesystem::path& to);
+
+} // namespace brelvox::test
