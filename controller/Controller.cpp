@@ -2,6 +2,7 @@
 
 #include "KeyDispatch.h"
 #include "Power.h"
+#include "ReceivedCalls.h"
 
 #include <exception>
 
@@ -60,6 +61,30 @@ bool Controller::press(Key key) {
         dispatchKey(*this, key);
     });
     return true;
+}
+
+void Controller::click(PanelControl control) {
+    run([&] {
+        auto& p = panel;
+        switch (control) {
+        case PanelControl::Power: PSwitchChanged(*this); break;
+        case PanelControl::Hotspot16:
+            if (p.hotspotsEnabled) Hotspot1Click(*this);
+            break;
+        case PanelControl::Hotspot70:
+            if (p.hotspotsEnabled) Hotspot2Click(*this);
+            break;
+        case PanelControl::ChannelUp:
+            if (p.channelKeysEnabled) ChannelUp(*this);
+            break;
+        case PanelControl::ChannelDown:
+            if (p.channelKeysEnabled) ChannelDown(*this);
+            break;
+        case PanelControl::PeerClr:
+            if (p.peerKeypadEnabled) Image4Click(*this);
+            break;
+        }
+    });
 }
 
 void Controller::setTimerHandler(TimerId id, std::function<void(Controller&)> handler) {

@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "ControllerState.h"
 #include "IniFile.h"
+#include "MenuRoutines.h"
 #include "PanelModel.h"
 #include "Services.h"
 #include "TimerBank.h"
@@ -29,6 +30,7 @@ public:
     Clock& clock;
     Services& services;
     IniFile ini; // "cdu.ini"
+    MenuRoutines routines = MenuRoutines::standard();
 
     const std::string& AppDir() const { return appDir_; }
     // AppDir + "/" + name.
@@ -47,6 +49,9 @@ public:
     // A key picture clicked (or its keyboard shortcut). A disabled key is
     // ignored: no tone, no change. Returns false for a key nobody handles.
     bool press(Key key);
+    // The power switch, the radio's hot spots and channel keys, the peer
+    // station's CLR picture; disabled ones ignore the click.
+    void click(PanelControl control);
 
     // Handlers of the timers, installed by the subsystems that own them.
     void setTimerHandler(TimerId id, std::function<void(Controller&)> handler);

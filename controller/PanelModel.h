@@ -16,6 +16,9 @@ constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
 const char* keyName(Key key); // "SOS", "CALL", ..., "1", ..., "0"
 Key digitKey(int digit);      // 0..9
 
+// The other things on the panel a learner can click.
+enum class PanelControl : std::uint8_t { Power, Hotspot16, Hotspot70, ChannelUp, ChannelDown, PeerClr };
+
 enum class TextColor : std::uint8_t { Black, Silver };
 
 struct PanelModel {
@@ -51,6 +54,12 @@ struct PanelModel {
     bool solutionsEnabled = true;  // "&DSC-Lösungen"
     bool configEnabled = true;     // "&Konfiguration"
     bool exerciseBarVisible = true;
+
+
+    // The received-call notice Panel11 over the peer station, and the peer
+    // station's keypad picture (its CLR picture Image4 confirms).
+    bool peerNoticeVisible = false;
+    bool peerKeypadEnabled = false;
 
     bool animationVisible = false;
     bool animationRunning = false;

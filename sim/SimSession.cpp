@@ -50,9 +50,18 @@ bool parseKey(const std::string& name, Key& key) {
     return false;
 }
 
-bool isPanelControl(const std::string& name) {
-    return name == "POWER" || name == "CH16" || name == "CH70" || name == "UP" ||
-           name == "DOWN" || name == "PEERCLR";
+bool parseControl(const std::string& name, PanelControl& control) {
+    static const std::pair<const char*, PanelControl> kControls[] = {
+        {"POWER", PanelControl::Power},         {"CH16", PanelControl::Hotspot16},
+        {"CH70", PanelControl::Hotspot70},      {"UP", PanelControl::ChannelUp},
+        {"DOWN", PanelControl::ChannelDown},    {"PEERCLR", PanelControl::PeerClr}};
+    for (const auto& [n, k] : kControls) {
+        if (name == n) {
+            control = k;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -95,8 +104,9 @@ bool SimSession::execute(const std::string& rawLine, std::string& error) {
             if (!c.press(key)) out_ << "unsupported: press " << w[1] << '\n';
             return true;
         }
-        if (isPanelControl(w[1])) {
-            out_ << "unsupported: press " << w[1] << '\n';
+        PanelControl control{};
+        if (parseControl(w[1], control)) {
+            c.click(control);
             return true;
         }
         error = "unknown key \"" + w[1] + "\"";

@@ -1,0 +1,6 @@
+#pragma once
+namespace brelvox {
+class Controller;
+// A tick of Timer15 while it paces the answers of the special calls.
+void SpecialAnswerTick(Controller& c);
+} // namespace brelvox

@@ -1,0 +1,32 @@
+#include "MenuRoutines.h"
+
+#include "CallMenu.h"
+#include "DistressAlert.h"
+#include "GroupAreaCalls.h"
+#include "MemoryMenu.h"
+#include "NumberMemories.h"
+#include "ReceivedCalls.h"
+#include "SaveResend.h"
+#include "Settings.h"
+#include "SpecialCalls.h"
+
+namespace brelvox {
+
+MenuRoutines MenuRoutines::standard() {
+    MenuRoutines r;
+    r.DOIT = brelvox::DOIT;
+    r.MemoryMenuKey = brelvox::MemoryMenuKey;
+    r.CallMenuKey = brelvox::CallMenuKey;
+    r.MedNeutralKey = brelvox::MedNeutralKey;
+    r.PollPosKey = brelvox::PollPosKey;
+    r.GroupAreaKey = brelvox::GroupAreaKey;
+    r.ReceivedAlertsKey = brelvox::ReceivedAlertsKey;
+    r.OpenReceivedAlert = brelvox::OpenReceivedAlert;
+    r.NumberMemoryKey = brelvox::NumberMemoryKey;
+    r.StoreCallKey = brelvox::StoreCallKey;
+    r.SettingsMenuKey = brelvox::SettingsMenuKey;
+    r.AutoAcknShow = brelvox::AutoAcknShow;
+    return r;
+}
+
+} // namespace brelvox

@@ -1,0 +1,7 @@
+#pragma once
+namespace brelvox {
+class Controller;
+// Device settings and self tests.
+void SettingsMenuKey(Controller& c);
+void AutoAcknShow(Controller& c);
+} // namespace brelvox
