@@ -25,6 +25,7 @@ struct PanelModel {
     // Memo1: always exactly two lines.
     std::array<std::string, 2> display{};
     TextColor displayColor = TextColor::Black;
+    bool displayBold = true; // not at high resolutions, where bold Courier smears
 
     // Memo2, the peer station's display, and its panel.
     std::array<std::string, 2> peer{};
@@ -59,7 +60,9 @@ struct PanelModel {
     // The received-call notice Panel11 over the peer station, and the peer
     // station's keypad picture (its CLR picture Image4 confirms).
     bool peerNoticeVisible = false;
+    std::array<std::string, 3> peerNotice{};
     bool peerKeypadEnabled = false;
+    bool peerLed = false; // Shape2
 
     bool animationVisible = false;
     bool animationRunning = false;

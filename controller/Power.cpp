@@ -215,9 +215,13 @@ void PSwitchChanged(Controller& c) {
 }
 
 void PSwitchOff(Controller& c) {
-    auto& p = c.panel;
-    p.powerOn = false;
+    c.panel.powerOn = false;
     ControllerReset(c);
+    ApplyPowerOffState(c);
+}
+
+void ApplyPowerOffState(Controller& c) {
+    auto& p = c.panel;
     ClockOff(c);
     setMemoLine(c, 0, "");
     LockKeypad(c);

@@ -27,6 +27,8 @@ void ControllerReset(Controller& c);
 
 void PSwitchChanged(Controller& c);
 void PSwitchOff(Controller& c);
+// What a switched-off controller shows: keys locked, radio dark, peer "POWER OFF".
+void ApplyPowerOffState(Controller& c);
 void PSwitchOn(Controller& c);
 void Timer15Timer(Controller& c);
 

@@ -107,11 +107,7 @@ void TBtn1Click(Controller& c) {
         p.channelText = "16";
         p.powerOffHintVisible = false;
     } else {
-        p.channelText = "--";
-        c.state.ChannelText = "--";
-        setMemoLine(c, 0, "");
-        p.peer = {"         DSC-Controller", "           POWER OFF"};
-        p.powerOffHintVisible = true;
+        ApplyPowerOffState(c);
     }
 }
 

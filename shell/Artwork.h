@@ -1,0 +1,27 @@
+#pragma once
+// The program's pictures and sounds, drawn in code so they stay sharp at any
+// size and can be changed in one place. The build writes the ones the program
+// loads from its directory ("intro11.BMP", "leer1.BMP", the transmission
+// frames, "P1.wav"); the cursors and the icon are drawn when needed.
+#include <QByteArray>
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace brelvox::art {
+
+QImage introBackground(QSize size);     // start screen
+QImage workspaceBackground(QSize size); // behind the controller
+// The 20 frames of the transmission animation, in file order.
+QStringList transmitFrameNames();
+QImage transmitFrame(int index, QSize size);
+QIcon programIcon();
+// Cursor 3 (keys and buttons), 4 (channel keys), 6 (radio picture).
+QCursor cursor(int number);
+// A short beep: 1500 Hz, 16-bit mono PCM wave file bytes.
+QByteArray keyToneWav(int frequencyHz = 1500, int durationMs = 120);
+
+} // namespace brelvox::art

@@ -1,0 +1,168 @@
+#include "ConfigDialog.h"
+
+#include "Controller.h"
+#include "IniFile.h"
+#include "Startup.h"
+#include "TextCodec.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <charconv>
+#include <optional>
+
+namespace brelvox {
+namespace {
+
+std::optional<int> wholeNumber(const std::string& text) {
+    int value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+QButtonGroup* radioGroup(QWidget* owner, QGridLayout* grid, int row, int col, const QString& title,
+                         const QStringList& items) {
+    auto* box = new QGroupBox(title, owner);
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(6, 2, 6, 2);
+    v->setSpacing(0);
+    auto* group = new QButtonGroup(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], box);
+        group->addButton(b, i);
+        v->addWidget(b);
+    }
+    grid->addWidget(box, row, col);
+    return group;
+}
+
+// A stored item index, or the default when it is empty, absent, not a
+// number or not one of the items.
+int storedIndex(Controller& c, const char* section, const char* key, int fallback, int items) {
+    const auto n = wholeNumber(c.ReadI(section, key, ""));
+    return (n && *n >= 0 && *n < items) ? *n : fallback;
+}
+
+} // namespace
+
+ConfigDialog::ConfigDialog(Controller& controller, QWidget* parent) : QDialog(parent), c_(controller) {
+    setWindowTitle(QStringLiteral("Konfiguration DSC-Controller und Programm"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setSpacing(6);
+    GT_ = radioGroup(this, grid, 0, 0, QStringLiteral(" Gerätetyp "),
+                     {QStringLiteral("  Controller steuert Funkanlage  ( z.B. 3817 R )"),
+                      QStringLiteral("  Controller steuert Funkanlage nicht  ( z.B. 3817 )")});
+    BDG_ = radioGroup(this, grid, 0, 1, QStringLiteral(" Menü Bedienung "),
+                      {QStringLiteral("  neue Version"), QStringLiteral("  alte Version")});
+    TBeep_ = radioGroup(this, grid, 1, 0, QStringLiteral(" Beep bei Tastendruck "),
+                        {QStringLiteral(" Ein"), QStringLiteral(" Aus")});
+    SoundW_ = radioGroup(this, grid, 1, 1, QStringLiteral(" Sound "),
+                         {QStringLiteral(" PC-Lautsprecher"), QStringLiteral(" Soundkarte")});
+    DTD_ = radioGroup(this, grid, 2, 0, QStringLiteral(" Drucker "),
+                      {QStringLiteral("  druckt bei Test"), QStringLiteral("  druckt nicht bei Test")});
+    auto* maxBox = new QGroupBox(QStringLiteral(" Maximale DSC Fragenzahl "), this);
+    auto* mh = new QHBoxLayout(maxBox);
+    SE1_ = new QSpinBox(maxBox);
+    SE1_->setRange(1, 159);
+    SE1_->setMaximumWidth(80);
+    mh->addWidget(SE1_);
+    mh->addStretch(1);
+    grid->addWidget(maxBox, 2, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* cancel = new QPushButton(QStringLiteral("&Abbruch"), this);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    cancel->setObjectName(QStringLiteral("BitBtn2"));
+    ok->setDefault(true);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 3, 0, 1, 2);
+    connect(ok, &QPushButton::clicked, this, &ConfigDialog::BitBtn1Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Typing into the count is discarded: only the arrows change it.
+    SE1_->installEventFilter(this);
+    SE1_->findChild<QLineEdit*>()->installEventFilter(this);
+
+    FormCreate();
+    setFixedSize(sizeHint().expandedTo(QSize(409, 245)));
+}
+
+int ConfigDialog::exerciseUpperBound(const QString& exerciseFile) {
+    QFile file(exerciseFile);
+    if (!file.open(QIODevice::ReadOnly)) return 159;
+    int sections = 0;
+    while (!file.atEnd())
+        if (file.readLine().startsWith('[')) ++sections;
+    return std::clamp(sections - 1, 1, 159);
+}
+
+void ConfigDialog::FormCreate() {
+    GT_->button(storedIndex(c_, "Konfig", "TYP", 1, 2))->setChecked(true);
+    TBeep_->button(storedIndex(c_, "Konfig", "TBeep", 0, 2))->setChecked(true);
+    BDG_->button(storedIndex(c_, "Konfig", "B", 0, 2))->setChecked(true);
+    SoundW_->button(storedIndex(c_, "Konfig", "SD", 1, 2))->setChecked(true);
+
+    const QString exercises = toQt(c_.file("aufgabe.gms"));
+    if (QFile::exists(exercises)) SE1_->setMaximum(exerciseUpperBound(exercises));
+    const auto stored = wholeNumber(c_.ReadI("MaxFrage", "F", ""));
+    SE1_->setValue(stored.value_or(0)); // the spin box keeps it within its bounds
+
+    const std::string printer = c_.ReadI("PrinterV", "DO", "1");
+    const auto printerIndex = wholeNumber(printer);
+    DTD_->button(printer.empty() ? 0 : (printerIndex && (*printerIndex == 0 || *printerIndex == 1)) ? *printerIndex : 1)
+        ->setChecked(true);
+}
+
+void ConfigDialog::BitBtn1Click() {
+    // A write the system refuses is reported once and the dialog stays open.
+    c_.run([&] { store(); });
+    c_.notifyChanged();
+}
+
+void ConfigDialog::store() {
+    auto& s = c_.state;
+    const int gt = GT_->checkedId();
+    c_.WriteI("Konfig", "TYP", std::to_string(gt));
+    s.RadioControl = gt == 0;
+    const int b = BDG_->checkedId();
+    c_.WriteI("Konfig", "B", std::to_string(b));
+    s.OldMenuMode = b == 1;
+    c_.panel.deviceCaption = deviceCaptionFor(s.RadioControl);
+    const int beep = TBeep_->checkedId();
+    c_.WriteI("Konfig", "TBeep", std::to_string(beep));
+    s.KeyBeep = beep == 0;
+    const int sd = SoundW_->checkedId();
+    c_.WriteI("Konfig", "SD", std::to_string(sd));
+    s.SoundCard = sd != 0;
+    const std::string count = std::to_string(SE1_->value());
+    const std::string exercises = c_.file("aufgabe.gms");
+    IniFile exerciseFile(exercises);
+    if (exerciseFile.exists()) exerciseFile.write("MaxFrage", "F", count);
+    c_.WriteI("MaxFrage", "F", count);
+    s.MaxQuestions = SE1_->value();
+    c_.WriteI("PrinterV", "DO", std::to_string(DTD_->checkedId()));
+    accept();
+}
+
+bool ConfigDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace brelvox

@@ -1,0 +1,52 @@
+#include "ControllerHost.h"
+
+#include "TextCodec.h"
+
+namespace brelvox {
+
+ControllerHost::ControllerHost(const QString& appDir, Services& services, QObject* parent)
+    : QObject(parent) {
+    elapsed_.start();
+    controller_ = std::make_unique<Controller>(fromQt(appDir), timers_, clock_, services);
+    controller_->panel.onChanged = [this] {
+        arm();
+        emit changed();
+    };
+    pumpTimer_.setSingleShot(true);
+    pumpTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&pumpTimer_, &QTimer::timeout, this, &ControllerHost::pump);
+}
+
+ControllerHost::~ControllerHost() { controller_->panel.onChanged = nullptr; }
+
+void ControllerHost::press(Key key) {
+    pump();
+    controller_->press(key);
+}
+
+void ControllerHost::click(PanelControl control) {
+    pump();
+    controller_->click(control);
+}
+
+void ControllerHost::run(const std::function<void()>& handler) {
+    pump();
+    controller_->run(handler);
+}
+
+void ControllerHost::pump() {
+    controller_->advanceTo(elapsed_.elapsed());
+    arm();
+}
+
+void ControllerHost::arm() {
+    const auto next = timers_.nextDeadline();
+    if (!next) {
+        pumpTimer_.stop();
+        return;
+    }
+    const qint64 wait = std::max<qint64>(0, *next - elapsed_.elapsed());
+    pumpTimer_.start(static_cast<int>(std::min<qint64>(wait, 24 * 3600 * 1000)));
+}
+
+} // namespace brelvox

@@ -1,0 +1,509 @@
+#include "MainWindow.h"
+
+#include "AboutBox.h"
+#include "Artwork.h"
+#include "ConfigDialog.h"
+#include "ControllerHost.h"
+#include "ControllerPanel.h"
+#include "Display.h"
+#include "KeyDispatch.h"
+#include "Layout.h"
+#include "ModuleLauncher.h"
+#include "PeerStationPanel.h"
+#include "Power.h"
+#include "PowerSwitch.h"
+#include "QtServices.h"
+#include "RadioPanel.h"
+#include "ReceivedCalls.h"
+#include "Startup.h"
+#include "TextCodec.h"
+#include "UserDialogs.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace brelvox {
+
+// Image1: the picture behind everything, stretched over the window.
+class BackgroundWidget final : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setImage(QImage image) {
+        image_ = std::move(image);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0, 0, 128));
+        if (!image_.isNull()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(rect(), image_);
+        }
+    }
+
+private:
+    QImage image_;
+};
+
+namespace {
+
+// Panel12: the exercise bar with the power switch at its right end.
+class ExerciseBar final : public QWidget {
+public:
+    ExerciseBar(PowerSwitch* power, QWidget* parent) : QWidget(parent), power_(power) {
+        setAttribute(Qt::WA_StyledBackground);
+        setObjectName(QStringLiteral("Panel12"));
+        setFixedHeight(100);
+        questions_ = new QPushButton(QStringLiteral("DSC-Fragen"), this);
+        end_ = new QPushButton(QStringLiteral("Fragen Ende"), this);
+        list_ = new QListWidget(this);
+        for (auto* b : {questions_, end_}) {
+            b->setFocusPolicy(Qt::NoFocus);
+            // The DSC exercises are not part of this program yet.
+            b->setEnabled(false);
+            b->setToolTip(QStringLiteral("DSC-Übungsaufgaben sind noch nicht verfügbar."));
+        }
+        list_->setFocusPolicy(Qt::NoFocus);
+        list_->setEnabled(false);
+        power_->setParent(this);
+        label_ = new QLabel(QStringLiteral("Power"), this);
+        label_->setAlignment(Qt::AlignHCenter);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        const int switchWidth = 30;
+        const auto g = exerciseBarGeometry(size(), 120, switchWidth);
+        questions_->setGeometry(g.questionsButton);
+        end_->setGeometry(g.endButton);
+        list_->setGeometry(g.list);
+        power_->setGeometry(QRect(g.powerSwitch, QSize(switchWidth, height() - 26)));
+        label_->setGeometry(QRect(g.powerLabel.x() - 24, g.powerLabel.y(), 48, 16));
+    }
+
+private:
+    PowerSwitch* power_;
+    QPushButton* questions_;
+    QPushButton* end_;
+    QListWidget* list_;
+    QLabel* label_;
+};
+
+constexpr const char* kPowerOffHint =
+    "Controller ist ausgeschaltet.\nBitte rechts unten mit Power\neinschalten.";
+
+QPushButton* toolButton(const QString& text, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setCursor(art::cursor(3));
+    return b;
+}
+
+} // namespace
+
+MainWindow::MainWindow(const QString& appDir, UserDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), appDir_(appDir), dialogs_(dialogs) {
+    setWindowTitle(QStringLiteral("  Brelvox"));
+    setWindowIcon(art::programIcon());
+    services_ = std::make_unique<QtServices>(dialogs_);
+    services_->setDialogParent(this);
+    host_ = std::make_unique<ControllerHost>(appDir_, *services_);
+    connect(host_.get(), &ControllerHost::changed, this, &MainWindow::refresh);
+
+    background_ = new BackgroundWidget(this);
+    setCentralWidget(background_);
+    auto* stack = new QVBoxLayout(background_);
+    stack->setContentsMargins(0, 0, 0, 0);
+    buildStartScreen();
+    buildWorkspace();
+    stack->addWidget(startPage_);
+    stack->addWidget(workspace_);
+    workspace_->hide();
+
+    animationTimer_.setInterval(200);
+    connect(&animationTimer_, &QTimer::timeout, this, &MainWindow::tickAnimation);
+
+    resize(640, 472);
+    FormCreate();
+    refresh();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildStartScreen() {
+    startPage_ = new QWidget(background_);
+    auto* v = new QVBoxLayout(startPage_);
+    v->addStretch(3);
+    auto makeBig = [&](const QString& text) {
+        auto* b = new QPushButton(text, startPage_);
+        b->setFlat(true);
+        b->setCursor(art::cursor(3));
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setStyleSheet(QStringLiteral(
+            "QPushButton { color: #ffd400; background: transparent; border: none; "
+            "font-weight: bold; font-size: 48pt; padding: 6px 24px; }"
+            "QPushButton:hover { color: #fff07a; }"
+            "QPushButton:focus { text-decoration: underline; }"));
+        return b;
+    };
+    TBtn1_ = makeBig(QStringLiteral("DSC - Controller"));
+    TBtn4_ = makeBig(QStringLiteral("Programm - Ende"));
+    v->addWidget(TBtn1_, 0, Qt::AlignLeft);
+    v->addWidget(TBtn4_, 0, Qt::AlignLeft);
+    v->addStretch(1);
+    v->setContentsMargins(48, 24, 24, 48);
+    connect(TBtn1_, &QPushButton::clicked, this, &MainWindow::TBtn1Click);
+    connect(TBtn4_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void MainWindow::buildWorkspace() {
+    workspace_ = new QWidget(background_);
+    workspace_->setFocusPolicy(Qt::StrongFocus);
+    auto* v = new QVBoxLayout(workspace_);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(6);
+
+    // Panel6: the tool bar.
+    auto* bar = new QWidget(workspace_);
+    bar->setObjectName(QStringLiteral("Panel6"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    auto* h = new QHBoxLayout(bar);
+    h->setContentsMargins(8, 6, 8, 6);
+    auto* Inhalt = toolButton(QStringLiteral("&Zurück zum Anfang"), bar);
+    auto* BitBtn2 = toolButton(QStringLiteral("Ihre Fragen ... ?"), bar);
+    solutionsButton_ = toolButton(QStringLiteral("&DSC-Lösungen"), bar);
+    auto* BitBtn10 = toolButton(QStringLiteral("&Info"), bar);
+    configButton_ = toolButton(QStringLiteral("&Konfiguration"), bar);
+    for (auto* b : {Inhalt, BitBtn2, solutionsButton_, BitBtn10, configButton_}) h->addWidget(b);
+    h->addStretch(1);
+    auto* hint = new QLabel(QStringLiteral("Tastatur: Ziffern · Enter = ENT · Rücktaste = CLR · "
+                                           "Esc = RST · N = NEXT · C = CALL · Strg+Umschalt+D = DISTRESS"),
+                            bar);
+    hint->setObjectName(QStringLiteral("keyboardHint"));
+    h->addWidget(hint);
+
+    FragPop_ = new QMenu(this);
+    FragPop_->addAction(QStringLiteral("&Prüfungsfragen"), this, &MainWindow::Prfungsfragen1Click);
+    FragPop_->addAction(QStringLiteral("&Vocabeltrainer"), this, &MainWindow::Vocabeltrainer1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, [this, BitBtn2] {
+        FragPop_->popup(BitBtn2->mapToGlobal(QPoint(0, 40)));
+    });
+    solutionsMenu_ = new QMenu(this);
+    solutionsMenu_->addAction(QStringLiteral("Noch keine DSC-Lösungen verfügbar"))->setEnabled(false);
+    connect(solutionsButton_, &QPushButton::clicked, this, [this] {
+        solutionsMenu_->popup(solutionsButton_->mapToGlobal(QPoint(0, 40)));
+    });
+    connect(Inhalt, &QPushButton::clicked, this, &MainWindow::InhaltClick);
+    connect(BitBtn10, &QPushButton::clicked, this, &MainWindow::BitBtn10Click);
+    connect(configButton_, &QPushButton::clicked, this, &MainWindow::BitBtn3Click);
+    v->addWidget(bar);
+
+    // The radio, the peer station and the animation on the left, the
+    // controller on the right.
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(12, 4, 12, 4);
+    middle->setSpacing(16);
+    auto* left = new QVBoxLayout;
+    const auto& model = host_->panel();
+    radio_ = new RadioPanel(model, workspace_);
+    peer_ = new PeerStationPanel(model, workspace_);
+    Image2_ = new QLabel(workspace_);
+    Image2_->setAlignment(Qt::AlignCenter);
+    Image2_->setMinimumSize(96, 96);
+    Image2_->setToolTip(QStringLiteral("Sendung läuft"));
+    left->addWidget(radio_, 3);
+    left->addWidget(peer_, 4);
+    left->addWidget(Image2_, 2);
+    middle->addLayout(left, 4);
+    controllerPanel_ = new ControllerPanel(model, workspace_);
+    controllerPanel_->setCursor(art::cursor(3));
+    middle->addWidget(controllerPanel_, 5);
+    v->addLayout(middle, 1);
+
+    powerSwitch_ = new PowerSwitch(workspace_);
+    auto* exercise = new ExerciseBar(powerSwitch_, workspace_);
+    v->addWidget(exercise);
+
+    workspace_->setStyleSheet(QStringLiteral(
+        "#Panel6, #Panel12 { background: rgba(8, 16, 32, 200); }"
+        "#Panel6 QPushButton, #Panel12 QPushButton { color: white; background: #33507a; "
+        "  border: 1px solid #6d8fc0; border-radius: 4px; padding: 4px 10px; }"
+        "#Panel6 QPushButton:hover { background: #41679c; }"
+        "#Panel6 QPushButton:disabled, #Panel12 QPushButton:disabled { color: #8894a8; background: #253449; }"
+        "#keyboardHint { color: #b8c8e0; font-size: 9pt; }"
+        "#Panel12 QLabel { color: white; font-weight: bold; }"
+        "#Panel12 QListWidget { background: #101c30; color: white; border: 1px solid #40587c; }"));
+
+    connect(controllerPanel_, &ControllerPanel::keyClicked, this, [this](Key k) { host_->press(k); });
+    connect(radio_, &RadioPanel::controlClicked, this, [this](PanelControl c) { host_->click(c); });
+    connect(peer_, &PeerStationPanel::clrClicked, this, [this] { host_->click(PanelControl::PeerClr); });
+    connect(powerSwitch_, &PowerSwitch::clicked, this, [this] {
+        // The switch shows the model's state; the click asks the core to toggle.
+        powerSwitch_->setChecked(host_->panel().powerOn);
+        host_->click(PanelControl::Power);
+    });
+}
+
+void MainWindow::FormCreate() {
+    SetTBSize();
+    QDir::setCurrent(appDir_);
+    loadBackground(QStringLiteral("intro11.BMP"));
+    setCursor(Qt::ArrowCursor);
+    auto& c = host_->controller();
+    host_->run([&] { brelvox::FormCreate(c); });
+    frames_.clear();
+    const auto names = art::transmitFrameNames();
+    for (int i = 0; i < names.size(); ++i) {
+        QImage img(QDir(appDir_).filePath(names[i]));
+        if (img.isNull()) img = art::transmitFrame(i, QSize(160, 160));
+        frames_.push_back(std::move(img));
+    }
+    AdaptLayout();
+}
+
+void MainWindow::SetTBSize() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    taskbarHeight_ = taskbarHeight(screen->geometry(), screen->availableGeometry(), false);
+    resize(width(), std::max(200, 472 - taskbarHeight_));
+}
+
+void MainWindow::AdaptLayout() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    largeFonts_ = largeFontsFor(dpi);
+    if (largeFonts_ == 1) {
+        dialogs_.information(
+            this, QStringLiteral("Brelvox"),
+            QStringLiteral("Sie haben große Schriftarten mit einer Auflösung von %1 Pixeln         \n"
+                           "eingestellt.  Die Darstellung der Schriften könnte undeutlich  sein.\n"
+                           "Zur optimalen Darstellung sollten Sie auf kleine Schriftarten \n"
+                           "umstellen.                                Standardeinstellung ( 96 DPI )")
+                .arg(qRound(dpi)));
+    }
+    host_->panel().displayBold = largeFonts_ == 3;
+}
+
+void MainWindow::loadBackground(const QString& name) {
+    QImage img(QDir(appDir_).filePath(name));
+    if (img.isNull()) {
+        // A missing picture costs the learner nothing but the picture.
+        img = name == QStringLiteral("intro11.BMP") ? art::introBackground(QSize(1280, 720))
+                                                     : art::workspaceBackground(QSize(1280, 720));
+    }
+    background_->setImage(std::move(img));
+}
+
+bool MainWindow::workspaceShown() const { return workspace_->isVisible() || !workspace_->isHidden(); }
+
+void MainWindow::TBtn1Click() {
+    startPage_->hide();
+    loadBackground(QStringLiteral("leer1.BMP"));
+    workspace_->show();
+    workspace_->setFocus();
+    animationTimer_.stop();
+    auto& c = host_->controller();
+    c.panel.peerNoticeVisible = false;
+    host_->run([&] { brelvox::TBtn1Click(c); });
+}
+
+void MainWindow::showStartScreen() {
+    workspace_->hide();
+    animationTimer_.stop();
+    loadBackground(QStringLiteral("intro11.BMP"));
+    host_->controller().state.AlertPrepared = false;
+    startPage_->show();
+    TBtn1_->setFocus();
+}
+
+void MainWindow::InhaltClick() {
+    auto& c = host_->controller();
+    host_->run([&] { RSTClick(c); });
+    showStartScreen();
+    host_->run([&] { ClockOff(c); });
+}
+
+void MainWindow::prepareForLaunch() {
+    auto& c = host_->controller();
+    host_->run([&] {
+        if (c.panel.peerNoticeVisible) Image4Click(c);
+        ButtClick(c);
+    });
+    startPage_->hide();
+    host_->run([&] { ClockOff(c); });
+    hide();
+}
+
+void MainWindow::returnFromModule() {
+    show();
+    auto& c = host_->controller();
+    host_->run([&] {
+        if (c.panel.powerOn) ClockON(c);
+        else ApplyPowerOffState(c);
+    });
+    activateFromOutside();
+}
+
+void MainWindow::Prfungsfragen1Click() {
+    prepareForLaunch();
+    const auto result = launchQuestionModule(appDir_, this);
+    switch (result) {
+    case ModuleResult::Missing:
+        show();
+        dialogs_.error(this, QStringLiteral("Modulfehler"),
+                       QStringLiteral("Das angeforderte Modul konnte nicht gefunden werden."));
+        showStartScreen();
+        SetTBSize();
+        return;
+    case ModuleResult::NotLoadable:
+        show();
+        dialogs_.error(this, QStringLiteral("Modulfehler"),
+                       QStringLiteral("Das angeforderte Modul konnte nicht geladen werden."));
+        break;
+    case ModuleResult::Returned: break;
+    }
+    returnFromModule();
+}
+
+void MainWindow::Vocabeltrainer1Click() {
+    prepareForLaunch();
+    if (!trainerFactory_) {
+        show();
+        dialogs_.error(this, QStringLiteral("Modulfehler"),
+                       QStringLiteral("Der Vokabeltrainer ist nicht verfügbar."));
+        showStartScreen();
+        return;
+    }
+    QPointer<MainWindow> self(this);
+    QWidget* trainer = trainerFactory_(appDir_, [self] {
+        if (!self) return;
+        self->show();
+        self->showStartScreen();
+        self->activateFromOutside();
+    });
+    if (trainer) trainer->show();
+}
+
+void MainWindow::BitBtn3Click() {
+    auto& c = host_->controller();
+    host_->run([&] { ButtClick(c); });
+    ConfigDialog dialog(c, this);
+    dialog.exec();
+    refresh();
+}
+
+void MainWindow::BitBtn10Click() {
+    AboutBox box(this);
+    box.exec();
+}
+
+void MainWindow::activateFromOutside() {
+    if (isMinimized()) showNormal();
+    else show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (!dialogs_.question(this, QStringLiteral("Brelvox"), QStringLiteral("Progamm wirklich verlassen?"))) {
+        e->ignore();
+        return;
+    }
+    auto& c = host_->controller();
+    host_->run([&] {
+        ClockOff(c);
+        c.WriteI("PosTime", "P", "");
+    });
+    closing_ = true;
+    e->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+    if (!workspaceShown()) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
+    const auto mods = e->modifiers() & ~Qt::KeypadModifier;
+    std::optional<Key> key;
+    const int k = e->key();
+    if (mods == Qt::NoModifier) {
+        if (k >= Qt::Key_0 && k <= Qt::Key_9) key = digitKey(k - Qt::Key_0);
+        else if (k == Qt::Key_Return || k == Qt::Key_Enter) key = Key::Ent;
+        else if (k == Qt::Key_Backspace) key = Key::Clr;
+        else if (k == Qt::Key_Escape) key = Key::Rst;
+        else if (k == Qt::Key_N || k == Qt::Key_PageDown) key = Key::Next;
+        else if (k == Qt::Key_C) key = Key::Call;
+    } else if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_D) {
+        // The distress key is never one stray keystroke away.
+        key = Key::Sos;
+    }
+    if (!key) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
+    // The same way as a click on the picture: a disabled key ignores it.
+    host_->press(*key);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
+    // Stands in for the system-menu entry of the program information.
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Programminformationen"), this, &MainWindow::BitBtn10Click);
+    menu.exec(e->globalPos());
+}
+
+#ifdef Q_OS_WIN
+bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    // The window stays where it is: the caption does not drag it.
+    auto* msg = static_cast<MSG*>(message);
+    if (msg->message == WM_NCHITTEST) {
+        const LRESULT hit = DefWindowProc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+        if (hit == HTCAPTION) {
+            *result = HTCLIENT;
+            return true;
+        }
+    }
+    return QMainWindow::nativeEvent(eventType, message, result);
+}
+#endif
+
+void MainWindow::tickAnimation() {
+    if (frames_.empty()) return;
+    frame_ = (frame_ + 1) % int(frames_.size());
+    const QSize box = Image2_->size();
+    Image2_->setPixmap(QPixmap::fromImage(frames_[std::size_t(frame_)])
+                           .scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void MainWindow::refresh() {
+    const auto& p = host_->panel();
+    solutionsButton_->setEnabled(p.solutionsEnabled);
+    configButton_->setEnabled(p.configEnabled);
+    powerSwitch_->setChecked(p.powerOn);
+    controllerPanel_->setToolTip(p.powerOffHintVisible ? QString::fromUtf8(kPowerOffHint) : QString());
+    Image2_->setVisible(p.animationVisible);
+    if (p.animationRunning && !animationTimer_.isActive()) animationTimer_.start();
+    if (!p.animationRunning) animationTimer_.stop();
+    controllerPanel_->update();
+    radio_->update();
+    peer_->update();
+}
+
+} // namespace brelvox

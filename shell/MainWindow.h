@@ -1,0 +1,111 @@
+#pragma once
+// TForm1: the program's one window. It shows the start screen or the
+// controller workspace and launches the vocabulary trainer and the exam
+// question module.
+#include "PanelModel.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+
+namespace brelvox {
+
+class ControllerHost;
+class ControllerPanel;
+class PeerStationPanel;
+class PowerSwitch;
+class QtServices;
+class RadioPanel;
+class UserDialogs;
+class BackgroundWidget;
+
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    // Opens the vocabulary trainer; the trainer calls onClosed when it closes.
+    using TrainerFactory = std::function<QWidget*(const QString& appDir, std::function<void()> onClosed)>;
+
+    MainWindow(const QString& appDir, UserDialogs& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    void setTrainerFactory(TrainerFactory factory) { trainerFactory_ = std::move(factory); }
+
+    ControllerHost& host() { return *host_; }
+    ControllerPanel* controllerPanel() const { return controllerPanel_; }
+    RadioPanel* radioPanel() const { return radio_; }
+    PeerStationPanel* peerPanel() const { return peer_; }
+    PowerSwitch* powerSwitch() const { return powerSwitch_; }
+    QPushButton* startControllerButton() const { return TBtn1_; }
+    bool workspaceShown() const;
+    int largeFonts() const { return largeFonts_; }
+
+    // The launchers and buttons, callable as their clicks.
+    void TBtn1Click();
+    void InhaltClick();
+    void Prfungsfragen1Click();
+    void Vocabeltrainer1Click();
+    void BitBtn3Click();
+    void BitBtn10Click();
+    // Brings the window to the front: restored if minimised, else raised.
+    void activateFromOutside();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+#ifdef Q_OS_WIN
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+#endif
+
+private:
+    void FormCreate();
+    void AdaptLayout();
+    void SetTBSize();
+    void buildStartScreen();
+    void buildWorkspace();
+    void showStartScreen();
+    void refresh();
+    void loadBackground(const QString& name);
+    void prepareForLaunch();
+    void returnFromModule();
+    void tickAnimation();
+
+    QString appDir_;
+    UserDialogs& dialogs_;
+    std::unique_ptr<QtServices> services_;
+    std::unique_ptr<ControllerHost> host_;
+    TrainerFactory trainerFactory_;
+
+    BackgroundWidget* background_ = nullptr;
+    QWidget* startPage_ = nullptr;
+    QWidget* workspace_ = nullptr;
+    QPushButton* TBtn1_ = nullptr;
+    QPushButton* TBtn4_ = nullptr;
+    ControllerPanel* controllerPanel_ = nullptr;
+    RadioPanel* radio_ = nullptr;
+    PeerStationPanel* peer_ = nullptr;
+    QLabel* Image2_ = nullptr;
+    PowerSwitch* powerSwitch_ = nullptr;
+    QPushButton* solutionsButton_ = nullptr;
+    QPushButton* configButton_ = nullptr;
+    QMenu* FragPop_ = nullptr;
+    QMenu* solutionsMenu_ = nullptr;
+
+    std::vector<QImage> frames_;
+    QTimer animationTimer_;
+    int frame_ = 0;
+    int largeFonts_ = 3;
+    int taskbarHeight_ = 0;
+    bool closing_ = false;
+};
+
+} // namespace brelvox

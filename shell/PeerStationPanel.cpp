@@ -1,0 +1,105 @@
+#include "PeerStationPanel.h"
+
+#include "TextCodec.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace brelvox {
+namespace {
+
+const QRectF kNotice(6, 4, 288, 44);
+const QRectF kBody(6, 52, 288, 114);
+const QRectF kDisplay(18, 78, 180, 38);
+const QRectF kClr(214, 128, 30, 18);
+
+} // namespace
+
+PeerStationPanel::PeerStationPanel(const PanelModel& model, QWidget* parent)
+    : QWidget(parent), model_(model) {}
+
+QTransform PeerStationPanel::toWidget() const {
+    const qreal s = std::min(width() / qreal(kDesign.width()), height() / qreal(kDesign.height()));
+    const qreal dx = (width() - kDesign.width() * s) / 2;
+    const qreal dy = (height() - kDesign.height() * s) / 2;
+    return QTransform(s, 0, 0, s, dx, dy);
+}
+
+QRect PeerStationPanel::clrRect() const { return toWidget().mapRect(kClr).toRect(); }
+
+void PeerStationPanel::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && clrRect().contains(e->position().toPoint())) emit clrClicked();
+}
+
+void PeerStationPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setTransform(toWidget());
+
+    if (model_.peerNoticeVisible) {
+        p.setPen(QPen(QColor(120, 0, 0), 2));
+        p.setBrush(QColor(255, 236, 180));
+        p.drawRoundedRect(kNotice, 6, 6);
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(10);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(120, 0, 0));
+        for (int i = 0; i < 3; ++i)
+            p.drawText(QRectF(kNotice.left(), kNotice.top() + 2 + i * 13, kNotice.width(), 13),
+                       Qt::AlignCenter, toQt(model_.peerNotice[static_cast<std::size_t>(i)]));
+    }
+
+    QLinearGradient g(kBody.topLeft(), kBody.bottomLeft());
+    g.setColorAt(0, QColor(70, 76, 86));
+    g.setColorAt(1, QColor(36, 40, 46));
+    p.setPen(QPen(QColor(8, 8, 10), 2));
+    p.setBrush(g);
+    p.drawRoundedRect(kBody, 10, 10);
+
+    QFont title(QStringLiteral("Liberation Sans"));
+    title.setPixelSize(10);
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(QColor(210, 215, 225));
+    p.drawText(QRectF(18, 56, 200, 18), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Gegenstation (simuliert)"));
+
+    // The peer display; its panel turns from silver to a warning colour
+    // when it blinks.
+    const QColor back = model_.peerPanelSilver ? QColor(192, 192, 192) : QColor(255, 120, 100);
+    p.setPen(QPen(QColor(10, 10, 10), 2));
+    p.setBrush(back);
+    p.drawRect(kDisplay);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(11);
+    p.setFont(arial);
+    p.setPen(model_.peerColor == TextColor::Silver ? back : QColor(0, 0, 0));
+    for (int i = 0; i < 2; ++i)
+        p.drawText(QRectF(kDisplay.left() + 4, kDisplay.top() + 2 + i * 17, kDisplay.width() - 8, 17),
+                   Qt::AlignLeft | Qt::AlignVCenter, toQt(model_.peer[static_cast<std::size_t>(i)]));
+
+    // LED.
+    p.setPen(QPen(QColor(10, 10, 10), 1));
+    p.setBrush(model_.peerLed ? QColor(255, 40, 30) : QColor(70, 20, 20));
+    p.drawEllipse(QPointF(273, 64), 5, 5);
+
+    // Keypad picture: small keys, CLR picked out.
+    p.setPen(QPen(QColor(10, 10, 10), 1));
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            p.setBrush(QColor(95, 100, 110));
+            p.drawRoundedRect(QRectF(214 + c * 24, 72 + r * 18, 20, 14), 3, 3);
+        }
+    p.setBrush(model_.peerKeypadEnabled ? QColor(230, 190, 40) : QColor(110, 110, 110));
+    p.drawRoundedRect(kClr, 4, 4);
+    QFont key(QStringLiteral("Liberation Sans"));
+    key.setPixelSize(9);
+    key.setBold(true);
+    p.setFont(key);
+    p.setPen(QColor(20, 20, 20));
+    p.drawText(kClr, Qt::AlignCenter, QStringLiteral("CLR"));
+}
+
+} // namespace brelvox

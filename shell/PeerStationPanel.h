@@ -1,0 +1,32 @@
+#pragma once
+// Panel8: the simulated peer station as the learner sees it: its display
+// Memo2, its LED Shape2 and a picture of its keypad whose CLR (Image4)
+// confirms a received call. Above it, the notice Panel11.
+#include "PanelModel.h"
+
+#include <QWidget>
+
+namespace brelvox {
+
+class PeerStationPanel final : public QWidget {
+    Q_OBJECT
+public:
+    explicit PeerStationPanel(const PanelModel& model, QWidget* parent = nullptr);
+    QRect clrRect() const;
+    static constexpr QSize kDesign{300, 170};
+
+signals:
+    void clrClicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    QSize sizeHint() const override { return kDesign; }
+    QSize minimumSizeHint() const override { return kDesign * 0.6; }
+
+private:
+    QTransform toWidget() const;
+    const PanelModel& model_;
+};
+
+} // namespace brelvox

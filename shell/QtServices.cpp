@@ -1,0 +1,124 @@
+#include "QtServices.h"
+
+#include "TextCodec.h"
+#include "UserDialogs.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+#include <QtEndian>
+
+#include <cmath>
+#include <numbers>
+
+namespace brelvox {
+
+QtServices::QtServices(UserDialogs& dialogs, QObject* parent)
+    : QObject(parent), dialogs_(dialogs), devices_(new QMediaDevices(this)) {
+    // Listen for speakers coming and going instead of asking at every key.
+    connect(devices_, &QMediaDevices::audioOutputsChanged, this, &QtServices::updateOutputs);
+    updateOutputs();
+}
+
+QtServices::~QtServices() = default;
+
+void QtServices::updateOutputs() { hasOutput_ = !QMediaDevices::audioOutputs().isEmpty(); }
+
+void QtServices::playWave(const std::string& path) {
+    const QString file = toQt(path);
+    if (!QFileInfo(file).isFile()) {
+        waveFailed(file);
+        return;
+    }
+    if (waveBroken_ && effectPath_ == file) {
+        tone(1500, 70);
+        return;
+    }
+    if (!hasOutput_) {
+        QApplication::beep();
+        return;
+    }
+    if (!effect_ || effectPath_ != file) {
+        delete effect_;
+        effect_ = new QSoundEffect(this);
+        effectPath_ = file;
+        waveBroken_ = false;
+        connect(effect_, &QSoundEffect::statusChanged, this, [this] {
+            if (effect_ && effect_->status() == QSoundEffect::Error) waveFailed(effectPath_);
+        });
+        effect_->setSource(QUrl::fromLocalFile(file));
+    }
+    // Never wait for the sound: a second beep while one plays simply restarts it.
+    effect_->play();
+}
+
+void QtServices::waveFailed(const QString& path) {
+    waveBroken_ = true;
+    effectPath_ = path;
+    tone(1500, 70);
+    if (!waveReported_) {
+        waveReported_ = true;
+        dialogs_.information(dialogParent_, QStringLiteral("Brelvox"),
+                             QStringLiteral("Die Tondatei \"%1\" fehlt oder kann nicht abgespielt "
+                                            "werden. Es wird ein erzeugter Ton verwendet.")
+                                 .arg(path));
+    }
+}
+
+void QtServices::sound(int frequencyHz, int durationMs) { tone(frequencyHz, durationMs); }
+
+void QtServices::tone(int frequencyHz, int durationMs) {
+    if (!hasOutput_) {
+        QApplication::beep();
+        return;
+    }
+    if (sink_) {
+        sink_->stop();
+        sink_->deleteLater();
+        sink_ = nullptr;
+    }
+    QAudioFormat format;
+    format.setSampleRate(22050);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull() || !device.isFormatSupported(format)) {
+        QApplication::beep();
+        return;
+    }
+    // A tone that runs until noSound() gets a second of sound.
+    const int ms = durationMs < 0 ? 1000 : std::max(durationMs, 1);
+    const int samples = format.sampleRate() * ms / 1000;
+    QByteArray pcm(samples * 2, Qt::Uninitialized);
+    for (int i = 0; i < samples; ++i) {
+        const double v = 0.4 * std::sin(2 * std::numbers::pi * frequencyHz * i / format.sampleRate());
+        qToLittleEndian<qint16>(qint16(v * 32767), pcm.data() + 2 * i);
+    }
+    toneBuffer_.close();
+    toneBuffer_.setData(pcm);
+    toneBuffer_.open(QIODevice::ReadOnly);
+    sink_ = new QAudioSink(device, format, this);
+    sink_->start(&toneBuffer_);
+    if (sink_->error() != QAudio::NoError) {
+        sink_->deleteLater();
+        sink_ = nullptr;
+        QApplication::beep();
+    }
+}
+
+void QtServices::noSound() {
+    // The generated tones are short and end by themselves; only a tone left
+    // running (duration -1) needs stopping.
+    if (sink_ && sink_->state() == QAudio::ActiveState && toneBuffer_.size() > 22050) sink_->stop();
+}
+
+void QtServices::reportError(const std::string& text) {
+    dialogs_.error(dialogParent_, QStringLiteral("Brelvox"), toQt(text));
+}
+
+} // namespace brelvox

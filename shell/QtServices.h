@@ -1,0 +1,55 @@
+#pragma once
+// What the controller asks of the desktop: tones, the wave file, message boxes.
+// Sound never blocks a key: without an audio device the system beep stands
+// in, and a missing or broken "P1.wav" falls back to a generated tone.
+#include "Services.h"
+
+#include <QBuffer>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <QString>
+#include <memory>
+
+class QAudioSink;
+class QMediaDevices;
+class QSoundEffect;
+class QWidget;
+
+namespace brelvox {
+
+class UserDialogs;
+
+class QtServices final : public QObject, public Services {
+    Q_OBJECT
+public:
+    QtServices(UserDialogs& dialogs, QObject* parent = nullptr);
+    ~QtServices() override;
+
+    void setDialogParent(QWidget* parent) { dialogParent_ = parent; }
+
+    void playWave(const std::string& path) override;
+    void sound(int frequencyHz, int durationMs) override;
+    void noSound() override;
+    void reportError(const std::string& text) override;
+
+    bool hasAudioOutput() const { return hasOutput_; }
+
+private:
+    void updateOutputs();
+    void tone(int frequencyHz, int durationMs);
+    void waveFailed(const QString& path);
+
+    UserDialogs& dialogs_;
+    QPointer<QWidget> dialogParent_;
+    QMediaDevices* devices_ = nullptr;
+    bool hasOutput_ = false;
+    QSoundEffect* effect_ = nullptr;
+    QString effectPath_;
+    bool waveBroken_ = false;
+    bool waveReported_ = false;
+    QAudioSink* sink_ = nullptr;
+    QBuffer toneBuffer_;
+};
+
+} // namespace brelvox

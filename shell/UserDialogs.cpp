@@ -1,0 +1,25 @@
+#include "UserDialogs.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace brelvox {
+
+void MessageBoxDialogs::error(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::critical(parent, title, text);
+}
+
+void MessageBoxDialogs::information(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::information(parent, title, text);
+}
+
+bool MessageBoxDialogs::question(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    auto* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == static_cast<QAbstractButton*>(yes);
+}
+
+} // namespace brelvox

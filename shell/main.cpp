@@ -1,0 +1,63 @@
+#include "MainWindow.h"
+#include "SingleInstance.h"
+#include "UserDialogs.h"
+
+#include "ConfigDialog.h"
+#include "ControllerHost.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// --screenshots DIR: shows the start screen, the workspace and the
+// configuration dialog one after the other, saves each as a PNG, and ends.
+// Used to look at the program as a learner sees it.
+void scheduleScreenshots(brelvox::MainWindow& window, const QString& dir) {
+    auto grab = [dir](const QString& name) {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        screen->grabWindow(0).save(QDir(dir).filePath(name));
+    };
+    QTimer::singleShot(1500, &window, [&window, grab] {
+        grab(QStringLiteral("1-start.png"));
+        window.TBtn1Click();
+        QTimer::singleShot(2500, &window, [&window, grab] {
+            grab(QStringLiteral("2-workspace.png"));
+            auto* dialog = new brelvox::ConfigDialog(window.host().controller(), &window);
+            dialog->show();
+            QTimer::singleShot(1000, &window, [dialog, grab] {
+                grab(QStringLiteral("3-configuration.png"));
+                dialog->close();
+                QCoreApplication::exit(0);
+            });
+        });
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brelvox"));
+    QApplication::setOrganizationName(QStringLiteral("Morvane"));
+
+    brelvox::SingleInstance instance(brelvox::SingleInstance::defaultName());
+    if (!instance.claim()) return 0;
+
+    // The program directory is the executable's: every program file lies beside it.
+    const QString appDir = QDir(QCoreApplication::applicationDirPath()).absolutePath();
+    brelvox::MessageBoxDialogs dialogs;
+    brelvox::MainWindow window(appDir, dialogs);
+    QObject::connect(&instance, &brelvox::SingleInstance::activateRequested, &window,
+                     &brelvox::MainWindow::activateFromOutside);
+    // Without a window manager (a kiosk, a test display) nobody maximises the
+    // window for us, so it starts at the full available size anyway.
+    if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    const QStringList args = QCoreApplication::arguments();
+    if (const auto i = args.indexOf(QStringLiteral("--screenshots")); i > 0 && i + 1 < args.size())
+        scheduleScreenshots(window, args[i + 1]);
+    return app.exec();
+}
