@@ -36,12 +36,11 @@ void HelpWindow::showPage(const QString& programDir, int context) {
         browser_->setSource(QUrl::fromLocalFile(path));
     } else {
         // The learner asked for help; an empty window would look broken.
-        browser_->setHtml(
-            QStringLiteral("<h2>Hilfe</h2><p>Die Hilfeseite zu diesem Thema (Nr. %1) "
-                           "wurde nicht gefunden:</p><p><code>%2</code></p>"
-                           "<p>Bitte installieren Sie das Programm vollständig.</p>")
-                .arg(context)
-                .arg(QDir::toNativeSeparators(path).toHtmlEscaped()));
+        browser_->setHtml(QStringLiteral("<h2>Hilfe</h2><p>Die Hilfeseite zu diesem Thema (Nr. %1) "
+                                         "wurde nicht gefunden:</p><p><code>%2</code></p>"
+                                         "<p>Bitte installieren Sie das Programm vollständig.</p>")
+                              .arg(context)
+                              .arg(QDir::toNativeSeparators(path).toHtmlEscaped()));
     }
 }
 
@@ -58,6 +57,8 @@ void HelpWindow::closeIfOpen() {
     if (instance_) instance_->close();
 }
 
-HelpWindow* HelpWindow::current() { return instance_; }
+HelpWindow* HelpWindow::current() {
+    return instance_;
+}
 
 } // namespace brelvox

@@ -1,0 +1,336 @@
+// The program window is wired to the controller: clicks and keyboard reach
+// the keys, the configuration dialog keeps the state file's rules, the
+// launcher handles the question module, and a second start only activates.
+#include "ConfigDialog.h"
+#include "ControllerFixture.h"
+#include "ControllerHost.h"
+#include "ControllerPanel.h"
+#include "KeyDispatch.h"
+#include "MainWindow.h"
+#include "Power.h"
+#include "PowerSwitch.h"
+#include "RadioPanel.h"
+#include "SingleInstance.h"
+#include "UserDialogs.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace brelvox::test {
+namespace {
+
+class RecordingDialogs final : public UserDialogs {
+public:
+    void error(QWidget*, const QString& title, const QString& text) override {
+        errors.push_back(title + ": " + text);
+    }
+    void information(QWidget*, const QString&, const QString& text) override { infos.push_back(text); }
+    bool question(QWidget*, const QString&, const QString& text) override {
+        questions.push_back(text);
+        return answer;
+    }
+    QStringList errors, infos, questions;
+    bool answer = true;
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        copyShippedData(dir.path());
+        extraSetup();
+        window = std::make_unique<MainWindow>(QString::fromStdString(dir.str()), dialogs);
+        window->resize(1024, 700);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    virtual void extraSetup() {}
+    void TearDown() override {
+        dialogs.answer = true;
+        window.reset();
+    }
+    Controller& controller() { return window->host().controller(); }
+    void openWorkspace() {
+        window->TBtn1Click();
+        QApplication::processEvents();
+    }
+
+    TempDir dir;
+    RecordingDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(ShellTest, CreationWritesTheInitialStateAndShowsTheStartScreen) {
+    IniFile ini((dir / "cdu.ini").string());
+    EXPECT_EQ(ini.find("PositionGPS", "1"), "53:33N");
+    EXPECT_EQ(ini.find("Notfall", "TYP"), "");
+    EXPECT_EQ(ini.find("CHAbeComp", "KK"), "");
+    EXPECT_EQ(window->windowTitle(), "  Brelvox");
+    EXPECT_FALSE(window->workspaceShown());
+    EXPECT_TRUE(window->startControllerButton()->isVisible());
+    EXPECT_EQ(controller().panel.deviceCaption, "GMDSS 3817 VHF DSC Controller");
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+}
+
+TEST_F(ShellTest, EveryKeyPictureAndItsShortcutReachTheDispatch) {
+    openWorkspace();
+    auto* panel = window->controllerPanel();
+    struct Shortcut {
+        Key key;
+        int qtKey;
+        Qt::KeyboardModifiers mods = Qt::NoModifier;
+    };
+    const Shortcut shortcuts[] = {
+        {Key::Sos, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier},
+        {Key::Call, Qt::Key_C}, {Key::Clr, Qt::Key_Backspace}, {Key::Rst, Qt::Key_Escape},
+        {Key::Next, Qt::Key_N}, {Key::Ent, Qt::Key_Return}, {Key::D1, Qt::Key_1},
+        {Key::D2, Qt::Key_2}, {Key::D3, Qt::Key_3}, {Key::D4, Qt::Key_4}, {Key::D5, Qt::Key_5},
+        {Key::D6, Qt::Key_6}, {Key::D7, Qt::Key_7}, {Key::D8, Qt::Key_8}, {Key::D9, Qt::Key_9},
+        {Key::D0, Qt::Key_0},
+    };
+    std::vector<std::string> reached;
+    controller().routines.DOIT = [&](Controller& c) { reached.push_back("DOIT " + std::to_string(c.state.KeyCode)); };
+    for (const bool byKeyboard : {false, true}) {
+        for (const auto& s : shortcuts) {
+            controller().run([&] { ButtClick(controller()); });
+            controller().state.KeyCode = 99;
+            controller().state.CallMenu = true; // a reset shows whether RST arrived
+            if (byKeyboard) QTest::keyClick(window.get(), static_cast<Qt::Key>(s.qtKey), s.mods);
+            else QTest::mouseClick(panel, Qt::LeftButton, {}, panel->keyRect(s.key).center());
+            const std::string how = byKeyboard ? " (keyboard)" : " (mouse)";
+            if (s.key == Key::Rst) {
+                EXPECT_FALSE(controller().state.CallMenu) << "RST" << how;
+            } else {
+                EXPECT_EQ(int(controller().state.KeyCode), int(keyCodeOf(s.key)) == 0 ? 99 : int(keyCodeOf(s.key)))
+                    << keyName(s.key) << how;
+            }
+        }
+    }
+    EXPECT_FALSE(reached.empty());
+}
+
+TEST_F(ShellTest, ADisabledKeyIgnoresClickAndKeyboard) {
+    openWorkspace();
+    auto* panel = window->controllerPanel();
+    controller().panel.setKey(Key::D5, false);
+    controller().state.KeyCode = 99;
+    QTest::mouseClick(panel, Qt::LeftButton, {}, panel->keyRect(Key::D5).center());
+    QTest::keyClick(window.get(), Qt::Key_5);
+    EXPECT_EQ(controller().state.KeyCode, 99);
+    EXPECT_FALSE(controller().state.QuickSetMenu);
+    // A stray Ctrl+D is not the distress key.
+    QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_FALSE(controller().state.DistressMenu);
+}
+
+TEST_F(ShellTest, ThePowerSwitchAndTheRadioAnswerClicks) {
+    openWorkspace();
+    QTest::mouseClick(window->powerSwitch(), Qt::LeftButton);
+    EXPECT_FALSE(controller().panel.powerOn);
+    EXPECT_FALSE(window->powerSwitch()->isChecked());
+    QTest::mouseClick(window->powerSwitch(), Qt::LeftButton);
+    EXPECT_TRUE(controller().panel.powerOn);
+    EXPECT_EQ(controller().panel.display[0], "  modem test");
+
+    controller().run([&] { ButtClick(controller()); });
+    controller().panel.channelKeysEnabled = controller().panel.hotspotsEnabled = true;
+    auto* radio = window->radioPanel();
+    QTest::mousePress(radio, Qt::LeftButton, {}, radio->controlRect(PanelControl::Hotspot70).center());
+    EXPECT_EQ(controller().panel.channelText, "70");
+    QTest::mousePress(radio, Qt::LeftButton, {}, radio->controlRect(PanelControl::ChannelUp).center());
+    EXPECT_EQ(controller().panel.channelText, "71");
+    QTest::mousePress(radio, Qt::LeftButton, {}, radio->controlRect(PanelControl::ChannelDown).center());
+    QTest::mousePress(radio, Qt::LeftButton, {}, radio->controlRect(PanelControl::ChannelDown).center());
+    EXPECT_EQ(controller().panel.channelText, "69");
+}
+
+TEST_F(ShellTest, ClosingAsksFirstAndNoKeepsTheWindow) {
+    dialogs.answer = false;
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(dialogs.questions, QStringList{"Progamm wirklich verlassen?"});
+    dialogs.answer = true;
+    EXPECT_TRUE(window->close());
+    IniFile ini((dir / "cdu.ini").string());
+    EXPECT_EQ(ini.find("PosTime", "P"), "");
+}
+
+// --- the question module -------------------------------------------------
+
+TEST_F(ShellTest, AMissingModuleShowsModulfehlerAndReturnsToTheStartScreen) {
+    openWorkspace();
+    window->Prfungsfragen1Click();
+    EXPECT_EQ(dialogs.errors,
+              QStringList{"Modulfehler: Das angeforderte Modul konnte nicht gefunden werden."});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->workspaceShown());
+    EXPECT_TRUE(window->startControllerButton()->isVisible());
+}
+
+TEST_F(ShellTest, AModuleWithoutTheExportIsReportedNotSkipped) {
+    std::filesystem::copy_file(FAKE_MODULE_WITHOUT_EXPORT, dir / "Quenlit_dll.so");
+    openWorkspace();
+    window->Prfungsfragen1Click();
+    EXPECT_EQ(dialogs.errors, QStringList{"Modulfehler: Das angeforderte Modul konnte nicht geladen werden."});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(controller().timers.enabled(TimerId::Timer1)) << "the watch runs again";
+}
+
+TEST_F(ShellTest, AModuleIsCalledWithTheWindowAndTheProgramDirectoryTwice) {
+    std::filesystem::copy_file(FAKE_MODULE_WITH_EXPORT, dir / "Quenlit_dll.so");
+    openWorkspace();
+    for (int round = 0; round < 2; ++round) {
+        std::filesystem::remove(dir / "module-called.txt");
+        window->Prfungsfragen1Click();
+        EXPECT_EQ(readFile(dir / "module-called.txt"), "window") << "round " << round;
+        EXPECT_TRUE(window->isVisible());
+    }
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+// --- configuration dialog ----------------------------------------------------
+
+class ConfigTest : public ShellTest {};
+
+TEST_F(ConfigTest, OpensWithTheStoredValuesAndTheirDefaults) {
+    struct Case {
+        std::string ini;
+        int gt, bdg, tbeep, sound, dtd, count;
+    };
+    const Case cases[] = {
+        {"[Konfig]\r\nTYP=0\r\nB=1\r\nTBeep=1\r\nSD=0\r\n[PrinterV]\r\nDO=0\r\n[MaxFrage]\r\nF=12\r\n", 0, 1, 1, 0, 0, 12},
+        {"", 1, 0, 0, 1, 1, 1},                                          // all absent
+        {"[Konfig]\r\nTYP=\r\nB=\r\nTBeep=\r\nSD=\r\n[PrinterV]\r\nDO=\r\n[MaxFrage]\r\nF=\r\n", 1, 0, 0, 1, 0, 1},
+        {"[Konfig]\r\nTYP=x\r\nB=7\r\nTBeep=-1\r\nSD=ja\r\n[PrinterV]\r\nDO=?\r\n[MaxFrage]\r\nF=viele\r\n", 1, 0, 0, 1, 1, 1},
+        {"[MaxFrage]\r\nF=400\r\n", 1, 0, 0, 1, 1, 159},
+    };
+    for (const auto& k : cases) {
+        writeFile(dir / "cdu.ini", k.ini);
+        ConfigDialog dialog(controller(), window.get());
+        EXPECT_EQ(dialog.GT()->checkedId(), k.gt) << k.ini;
+        EXPECT_EQ(dialog.BDG()->checkedId(), k.bdg) << k.ini;
+        EXPECT_EQ(dialog.TBeep()->checkedId(), k.tbeep) << k.ini;
+        EXPECT_EQ(dialog.SoundW()->checkedId(), k.sound) << k.ini;
+        EXPECT_EQ(dialog.DTD()->checkedId(), k.dtd) << k.ini;
+        EXPECT_EQ(dialog.SE1()->value(), k.count) << k.ini;
+    }
+}
+
+TEST_F(ConfigTest, OkStoresEverySettingAndCancelStoresNothing) {
+    writeFile(dir / "cdu.ini", "[Konfig]\r\nTYP=1\r\nB=0\r\nSD=1\r\n");
+    {
+        // TBeep absent: the beep is off, but the dialog offers "Ein" ...
+        ConfigDialog dialog(controller(), window.get());
+        dialog.GT()->button(0)->setChecked(true);
+        dialog.SE1()->setValue(7);
+        const std::string before = readFile(dir / "cdu.ini");
+        dialog.reject();
+        EXPECT_EQ(readFile(dir / "cdu.ini"), before) << "Abbruch writes nothing";
+    }
+    ConfigDialog dialog(controller(), window.get());
+    dialog.GT()->button(0)->setChecked(true);
+    dialog.BitBtn1Click();
+    IniFile ini((dir / "cdu.ini").string());
+    EXPECT_EQ(ini.find("Konfig", "TYP"), "0");
+    EXPECT_EQ(ini.find("Konfig", "B"), "0");
+    EXPECT_EQ(ini.find("Konfig", "TBeep"), "0") << "... so OK without a change switches it on";
+    EXPECT_EQ(ini.find("Konfig", "SD"), "1");
+    EXPECT_EQ(ini.find("MaxFrage", "F"), "1");
+    EXPECT_EQ(ini.find("PrinterV", "DO"), "1");
+    EXPECT_TRUE(controller().state.RadioControl);
+    EXPECT_TRUE(controller().state.KeyBeep);
+    EXPECT_EQ(controller().panel.deviceCaption, "GMDSS 3817 R VHF DSC Controller");
+}
+
+TEST_F(ConfigTest, TheExerciseFileBoundsTheCount) {
+    std::string exercises;
+    for (int i = 1; i <= 20; ++i) exercises += "[" + std::to_string(i) + "]\r\n1=Aufgabe\r\n";
+    exercises += "[MaxFrage]\r\nF=30\r\n"; // 21 section lines
+    writeFile(dir / "aufgabe.gms", exercises);
+    writeFile(dir / "cdu.ini", "[MaxFrage]\r\nF=30\r\n");
+    ConfigDialog dialog(controller(), window.get());
+    EXPECT_EQ(dialog.SE1()->maximum(), 20);
+    EXPECT_EQ(dialog.SE1()->value(), 20);
+    // Typing is discarded; only the arrows change the count.
+    QTest::keyClicks(dialog.SE1(), "5");
+    EXPECT_EQ(dialog.SE1()->value(), 20);
+    dialog.BitBtn1Click();
+    EXPECT_EQ(IniFile((dir / "cdu.ini").string()).find("MaxFrage", "F"), "20");
+    EXPECT_EQ(IniFile((dir / "aufgabe.gms").string()).find("MaxFrage", "F"), "20");
+    EXPECT_EQ(controller().state.MaxQuestions, 20);
+
+    writeFile(dir / "empty.gms", "no sections\r\n");
+    EXPECT_EQ(ConfigDialog::exerciseUpperBound(QString::fromStdString((dir / "empty.gms").string())), 1);
+    std::string many;
+    for (int i = 0; i < 300; ++i) many += "[" + std::to_string(i) + "]\r\n";
+    writeFile(dir / "huge.gms", many);
+    EXPECT_EQ(ConfigDialog::exerciseUpperBound(QString::fromStdString((dir / "huge.gms").string())), 159);
+}
+
+TEST_F(ConfigTest, AWriteProtectedStateFileKeepsTheDialogOpenWithOneMessage) {
+    ConfigDialog dialog(controller(), window.get());
+    std::filesystem::permissions(dir / "cdu.ini", std::filesystem::perms::owner_read);
+    dialogs.errors.clear();
+    dialog.BitBtn1Click();
+    EXPECT_EQ(dialogs.errors.size(), 1);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+// --- one instance ---------------------------------------------------------------
+
+TEST(SingleInstanceTest, ASecondStartActivatesTheFirstAndEnds) {
+    const QString name = QStringLiteral("brelvox-test-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance first(name);
+    ASSERT_TRUE(first.claim());
+    QSignalSpy activated(&first, &SingleInstance::activateRequested);
+
+    SingleInstance sameProcess(name);
+    EXPECT_FALSE(sameProcess.claim());
+    EXPECT_TRUE(activated.wait(2000));
+
+    QProcess second;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BRELVOX_INSTANCE_NAME"), name);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(BRELVOX_EXE), {});
+    // The first instance answers inside this process's event loop.
+    QElapsedTimer t;
+    t.start();
+    while (second.state() != QProcess::NotRunning && t.elapsed() < 15000) QTest::qWait(20);
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_GE(activated.count(), 2);
+}
+
+TEST(SingleInstanceTest, OnlyTheFixedMessageActivates) {
+    const QString name = QStringLiteral("brelvox-test-msg-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance first(name);
+    ASSERT_TRUE(first.claim());
+    QSignalSpy activated(&first, &SingleInstance::activateRequested);
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    ASSERT_TRUE(socket.waitForConnected(1000));
+    socket.write("shutdown\n");
+    socket.flush();
+    EXPECT_FALSE(activated.wait(500));
+}
+
+} // namespace
+} // namespace brelvox::test
+
+int main(int argc, char** argv) {
+    // The window tests draw offscreen, also when the test list is collected.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
