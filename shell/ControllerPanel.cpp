@@ -3,6 +3,8 @@
 #include "TextCodec.h"
 
 #include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -81,6 +83,32 @@ void ControllerPanel::mousePressEvent(QMouseEvent* e) {
 }
 
 void ControllerPanel::mouseMoveEvent(QMouseEvent*) {}
+
+QString ControllerPanel::keyHint(Key k) {
+    switch (k) {
+    case Key::Sos: return QStringLiteral("Notalarm (DISTRESS)\nTastatur: Strg+Umschalt+D");
+    case Key::Call: return QStringLiteral("Anrufmenü / Senden (CALL)\nTastatur: C");
+    case Key::Clr: return QStringLiteral("Löschen / zurück (CLR)\nTastatur: Rücktaste");
+    case Key::Rst: return QStringLiteral("Zurücksetzen (RST)\nTastatur: Esc");
+    case Key::Next: return QStringLiteral("Weiter blättern (NEXT)\nTastatur: N oder Bild ab");
+    case Key::Ent: return QStringLiteral("Bestätigen (ENT)\nTastatur: Eingabetaste");
+    default: return QStringLiteral("Ziffer %1\nTastatur: %1").arg(QString::fromLatin1(keyName(k)));
+    }
+}
+
+bool ControllerPanel::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        // The panel's own hint (power off) wins over the key hints.
+        QString tip = toolTip();
+        if (tip.isEmpty())
+            if (const auto k = keyAt(help->pos())) tip = keyHint(*k);
+        if (tip.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    return QWidget::event(e);
+}
 
 void ControllerPanel::mouseReleaseEvent(QMouseEvent* e) {
     const auto released = keyAt(e->position().toPoint());

@@ -26,6 +26,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    bool event(QEvent* e) override;
     QSize sizeHint() const override { return kDesign; }
     QSize minimumSizeHint() const override { return kDesign * 0.7; }
     bool hasHeightForWidth() const override { return true; }
@@ -35,6 +36,10 @@ private:
     QTransform toWidget() const;
     std::optional<Key> keyAt(QPoint p) const;
     static QRectF designRect(Key key);
+
+public:
+    // What a key does and which computer key presses it.
+    static QString keyHint(Key key);
 
     const PanelModel& model_;
     std::optional<Key> pressed_;

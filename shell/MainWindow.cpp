@@ -6,6 +6,7 @@
 #include "ControllerHost.h"
 #include "ControllerPanel.h"
 #include "Display.h"
+#include "HelpWindow.h"
 #include "KeyDispatch.h"
 #include "Layout.h"
 #include "ModuleLauncher.h"
@@ -431,6 +432,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         ClockOff(c);
         c.WriteI("PosTime", "P", "");
     });
+    HelpWindow::closeIfOpen();
     closing_ = true;
     e->accept();
 }

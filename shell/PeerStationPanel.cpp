@@ -92,7 +92,7 @@ void PeerStationPanel::paintEvent(QPaintEvent*) {
             p.setBrush(QColor(95, 100, 110));
             p.drawRoundedRect(QRectF(214 + c * 24, 72 + r * 18, 20, 14), 3, 3);
         }
-    p.setBrush(model_.peerKeypadEnabled ? QColor(230, 190, 40) : QColor(110, 110, 110));
+    p.setBrush(model_.peerClrEnabled ? QColor(230, 190, 40) : QColor(110, 110, 110));
     p.drawRoundedRect(kClr, 4, 4);
     QFont key(QStringLiteral("Liberation Sans"));
     key.setPixelSize(9);

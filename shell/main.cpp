@@ -1,4 +1,6 @@
+#include "AboutBox.h"
 #include "MainWindow.h"
+#include "VocabularyWindow.h"
 #include "SingleInstance.h"
 #include "UserDialogs.h"
 
@@ -50,12 +52,23 @@ int main(int argc, char** argv) {
     const QString appDir = QDir(QCoreApplication::applicationDirPath()).absolutePath();
     brelvox::MessageBoxDialogs dialogs;
     brelvox::MainWindow window(appDir, dialogs);
+    window.setTrainerFactory([](const QString& dir, std::function<void()> onClosed) {
+        auto* trainer = new brelvox::TFormABC(dir, std::move(onClosed));
+        trainer->setInformationBox([trainer] {
+            brelvox::AboutBox box(trainer);
+            box.exec();
+        });
+        return trainer;
+    });
     QObject::connect(&instance, &brelvox::SingleInstance::activateRequested, &window,
                      &brelvox::MainWindow::activateFromOutside);
     // Without a window manager (a kiosk, a test display) nobody maximises the
     // window for us, so it starts at the full available size anyway.
     if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+    // For the start-up benchmark: end once the first window has been shown.
+    if (qEnvironmentVariableIsSet("BRELVOX_EXIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &app, [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
     const QStringList args = QCoreApplication::arguments();
     if (const auto i = args.indexOf(QStringLiteral("--screenshots")); i > 0 && i + 1 < args.size())
         scheduleScreenshots(window, args[i + 1]);

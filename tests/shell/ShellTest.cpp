@@ -12,6 +12,7 @@
 #include "RadioPanel.h"
 #include "SingleInstance.h"
 #include "UserDialogs.h"
+#include "VocabularyWindow.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -19,6 +20,7 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -161,6 +163,26 @@ TEST_F(ShellTest, ClosingAsksFirstAndNoKeepsTheWindow) {
     EXPECT_TRUE(window->close());
     IniFile ini((dir / "cdu.ini").string());
     EXPECT_EQ(ini.find("PosTime", "P"), "");
+}
+
+TEST_F(ShellTest, TheVocabularyTrainerTakesThePlaceOfTheWindowAndGivesItBack) {
+    QPointer<QWidget> trainer;
+    window->setTrainerFactory([&](const QString& appDir, std::function<void()> onClosed) {
+        auto* t = new TFormABC(appDir, std::move(onClosed));
+        trainer = t;
+        return t;
+    });
+    openWorkspace();
+    window->Vocabeltrainer1Click();
+    ASSERT_TRUE(trainer);
+    EXPECT_TRUE(trainer->isVisible());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(controller().timers.enabled(TimerId::Timer1)) << "the watch stops meanwhile";
+    trainer->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->startControllerButton()->isVisible());
+    EXPECT_FALSE(window->workspaceShown());
 }
 
 // --- the question module -------------------------------------------------
