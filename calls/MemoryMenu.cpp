@@ -1,13 +1,225 @@
 #include "MemoryMenu.h"
 
+#include "CallRecord.h"
 #include "Controller.h"
+#include "Display.h"
+#include "Power.h"
 
 namespace brelvox {
+namespace {
+
+// 1..9 for the digit keys 1..9, 0 for the key 0, -1 for any other key.
+int digitOf(std::uint8_t keyCode) {
+    if (keyCode == 100) return 0;
+    if (keyCode >= 10 && keyCode <= 90 && keyCode % 10 == 0) return keyCode / 10;
+    return -1;
+}
+
+int storedTypeCode(Controller& c, const std::string& section, int i) {
+    const std::string text = c.ReadI(section, "TC" + std::to_string(i), "");
+    try {
+        std::size_t used = 0;
+        const int v = std::stoi(text, &used);
+        return used == text.size() ? v : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void showSlot(Controller& c, int n) {
+    auto& s = c.state;
+    ShowMemorySlot(c, "CallV", n);
+    s.MemSlotShown = true;
+    s.MemSlot = n;
+    s.MemMenuState = 2;
+    c.panel.setKey(Key::Clr, true);
+}
+
+void nextSentCall(Controller& c) {
+    auto& s = c.state;
+    s.MemMenuState = 3;
+    DisableDigits(c);
+    s.LogIndex = static_cast<std::uint8_t>(s.LogIndex >= 5 ? 1 : s.LogIndex + 1);
+    ShowSentCallListLine(c);
+}
+
+void openView(Controller& c, const std::string& section, int slot) {
+    auto& s = c.state;
+    s.ViewTypeCode = storedTypeCode(c, section, slot);
+    s.ViewPageCount = detailPageCount(s.ViewTypeCode, s.ViewPageCount);
+    s.ViewPage = 0;
+}
+
+void browse(Controller& c) {
+    auto& s = c.state;
+    const int digit = digitOf(s.KeyCode);
+
+    if (s.MemMenuOpened) {
+        // The key 0 that opened the menu: it waits with no slot chosen, unless
+        // a memory other than 0 was chosen when saving since the last reset.
+        s.MemMenuOpened = false;
+        if (s.StoreSlot != 0) {
+            showSlot(c, 0);
+        } else {
+            ClockOff(c);
+        }
+        s.KeyCode = 0;
+        return;
+    }
+    if (digit >= 0) {
+        showSlot(c, digit);
+        s.KeyCode = 0;
+        return;
+    }
+    switch (s.KeyCode) {
+    case 4: // CLR
+        if (s.MemSlotShown) {
+            ClearMemorySlot(c, "CallV", s.MemSlot);
+            s.KeyCode = 0;
+        }
+        break;
+    case 5: // NEXT
+        if (s.MemSlotShown) {
+            s.MemSlot = s.MemSlot >= 9 ? 0 : s.MemSlot + 1;
+            ShowMemorySlot(c, "CallV", s.MemSlot);
+            s.MemMenuState = 2;
+        } else {
+            nextSentCall(c);
+        }
+        s.KeyCode = 0;
+        break;
+    case 6: // ENT
+        if (s.MemMenuState == 1) {
+            // A new call from the memory menu: the call menu takes this Ent.
+            s.DialogStep = 10;
+            s.CallListMenu = false;
+            s.CallMenu = true;
+            DisableDigits(c);
+            c.panel.setKey(Key::Clr, false);
+            c.panel.setKey(Key::Call, false);
+            for (const auto k : {Key::Ent, Key::Next, Key::Rst}) c.panel.setKey(k, true);
+            s.CallFromMemMenu = true;
+            c.routines.CallMenuKey(c);
+        } else if (s.MemMenuState == 3) {
+            s.MemMenuState = 4;
+            s.CallListMenu = false;
+            s.CallReviewMenu = true;
+            LoadMemo(c, "[DRSI4]");
+            s.KeyCode = 0;
+            c.panel.setKey(Key::Ent, false);
+            openView(c, "CallWas", s.LogIndex - 1);
+        } else if (s.MemMenuState == 2) {
+            LoadMemo(c, "[callCC]");
+            c.panel.setKey(Key::Call, false);
+            c.panel.setKey(Key::Clr, false);
+            CopySlotToScratch(c, "CallV", s.MemSlot);
+            openView(c, "CallV", s.MemSlot);
+            s.MemMenuState = 6;
+            s.CallListMenu = false;
+            s.CallReviewMenu = true;
+            s.KeyCode = 0;
+        }
+        break;
+    default: break;
+    }
+}
+
+void detailView(Controller& c) {
+    auto& s = c.state;
+    const int digit = digitOf(s.KeyCode);
+    if (s.MemMenuState == 0 && s.KeyCode == 5) {
+        // Next on the watch screen: the last sent calls, newest first.
+        s.CallReviewMenu = false;
+        s.CallListMenu = true;
+        nextSentCall(c);
+        s.KeyCode = 0;
+        return;
+    }
+    if (digit >= 0) {
+        StoreFromView(c);
+        return;
+    }
+    switch (s.KeyCode) {
+    case 5:
+        if (s.MemMenuState == 4) {
+            s.ViewSection = "CallWas";
+            s.MemSlot = s.LogIndex - 1;
+        } else if (s.MemMenuState == 6) {
+            s.ViewSection = "CallV";
+        }
+        if (s.MemMenuState == 4 || s.MemMenuState == 6) ShowDetailPage(c);
+        else DisableDigits(c);
+        s.KeyCode = 0;
+        break;
+    case 6:
+        EndDetailView(c);
+        s.KeyCode = 0;
+        break;
+    default: break; // CALL re-sends the call shown; CLR does nothing here
+    }
+}
+
+void quickSettings(Controller& c) {
+    auto& s = c.state;
+    auto showMode = [&] { LoadMemo(c, "[AlmIEx" + std::to_string(s.QuickSetMode) + "]"); };
+    auto settingScreen = [&](const char* section) {
+        LoadMemo(c, section);
+        ClockOff(c);
+        DisableDigits(c);
+        for (const auto k : {Key::Clr, Key::Call, Key::Next}) c.panel.setKey(k, false);
+    };
+    switch (s.KeyCode) {
+    case 10: {
+        ClockOff(c);
+        DisableDigits(c);
+        c.panel.setKey(Key::Clr, false);
+        c.panel.setKey(Key::Call, false);
+        c.panel.setKey(Key::Next, true);
+        s.ListStep = 12;
+        const std::string stored = c.ReadI("IntExtOff", "OnOff", "0");
+        const int mode = (stored.size() == 1 && stored[0] >= '0' && stored[0] <= '3') ? stored[0] - '0' : 0;
+        s.QuickSetMode = mode;
+        showMode();
+        break;
+    }
+    case 5:
+        s.QuickSetMode = s.QuickSetMode >= 3 ? 0 : s.QuickSetMode + 1;
+        showMode();
+        break;
+    case 6:
+        if (s.ListStep > 11) c.WriteI("IntExtOff", "OnOff", std::to_string(s.QuickSetMode));
+        ButtClick(c);
+        break;
+    case 30: settingScreen("[dspdim]"); break;
+    case 50: settingScreen("[LCDSU]"); break;
+    case 60: settingScreen("[SoundSU]"); break;
+    default: return;
+    }
+    s.KeyCode = 0;
+}
+
+} // namespace
 
 void MemoryMenuKey(Controller& c) {
     const auto& s = c.state;
-    if (!(s.QuickSetMenu || s.CallListMenu || s.CallReviewMenu)) return;
-    // The memory menu, its detail views and the quick settings are still to come.
+    if (s.KeyCode == 0) return;
+    if (s.QuickSetMenu) {
+        quickSettings(c);
+        return;
+    }
+    if (s.CallListMenu) {
+        browse(c);
+        return;
+    }
+    if (s.CallReviewMenu) detailView(c);
+}
+
+void StoreFromView(Controller& c) {
+    auto& s = c.state;
+    s.ClearMenuFlags();
+    s.StoreCallMenu = true;
+    s.DialogStep = 255;
+    c.routines.StoreCallKey(c);
 }
 
 } // namespace brelvox

@@ -1,5 +1,6 @@
 #include "Controller.h"
 
+#include "DistressAlert.h"
 #include "KeyDispatch.h"
 #include "Power.h"
 #include "ReceivedCalls.h"
@@ -17,6 +18,8 @@ Controller::Controller(std::string appDir, TimerBank& timerBank, Clock& clk, Ser
         run([&] { handler(*this); });
     });
     installPowerTimers(*this);
+    installDistressTimers(*this);
+    installPeerStationTimers(*this);
 }
 
 std::string Controller::file(std::string_view name) const {
@@ -81,7 +84,7 @@ void Controller::click(PanelControl control) {
             if (p.channelKeysEnabled) ChannelDown(*this);
             break;
         case PanelControl::PeerClr:
-            if (p.peerKeypadEnabled) Image4Click(*this);
+            if (p.peerClrEnabled) Image4Click(*this);
             break;
         }
     });

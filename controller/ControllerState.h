@@ -93,7 +93,7 @@ struct ControllerState : MenuFlags {
 
     // Working values of the dialogues, all cleared by the controller reset.
     bool EntryActive = false;
-    bool QuickSetMode = false;
+    int QuickSetMode = 0; // alarm mode being chosen in the quick settings, 0..3
     bool CallReady = false;
     std::string CallWorkText;  // markers such as "§§§§§"
     std::string CallIndexText; // markers such as "lookmaysel"
@@ -120,6 +120,21 @@ struct ControllerState : MenuFlags {
     bool ChoiceMade = false;
     bool PeerBlinkPhase = false;
     bool ReplyKeyOne = false;
+
+    // Call record and memory menu
+    std::uint8_t ProtTypeCode = 0; // type code of the call being composed; survives the reset
+    std::uint8_t LogIndex = 0;     // sent-call list position, 1..5 (entry LogIndex - 1); survives the reset
+    std::string ViewSection;       // "CallWas" or "CallV" in a detail view
+    bool MemMenuOpened = false;    // the key 0 that is being handled opened the memory menu
+    bool SentCallLogged = false;   // this transmission already has its log entry
+
+    // Distress alert
+    std::uint8_t TimeEntered = 0; // 199 once a position time was accepted; survives the reset
+    std::string PosLine, TimeText;
+
+    // Entry check of MMSI and number templates
+    int EntryCursor = 0;
+    bool EntryOpen = false;
 
     void ClearMenuFlags() { static_cast<MenuFlags&>(*this) = MenuFlags{}; }
 };

@@ -112,7 +112,10 @@ void TClick(Controller& c, int digit) {
         if (idleIgnoringRelayFlags(s, true)) s.MmsiMemMenu = true;
         break;
     case 0:
-        if (idleIgnoringRelayFlags(s, true)) s.CallListMenu = true;
+        if (idleIgnoringRelayFlags(s, true)) {
+            s.CallListMenu = true;
+            s.MemMenuOpened = true;
+        }
         break;
     default: break;
     }

@@ -61,8 +61,9 @@ struct PanelModel {
     // station's keypad picture (its CLR picture Image4 confirms).
     bool peerNoticeVisible = false;
     std::array<std::string, 3> peerNotice{};
-    bool peerKeypadEnabled = false;
-    bool peerLed = false; // Shape2
+    bool peerClrEnabled = false;       // Image4, the peer's CLR picture
+    bool peerConfirmHintVisible = false; // Label3 "bestätigen Sie mit CLR"
+    bool peerLed = false;              // Shape2
 
     bool animationVisible = false;
     bool animationRunning = false;

@@ -108,7 +108,7 @@ void NoSound(Controller& c) { c.services.noSound(); }
 void ButtClick(Controller& c) {
     if (c.panel.peerNoticeVisible) Image4Click(c);
     c.state.EntryActive = false;
-    c.state.QuickSetMode = false;
+    c.state.QuickSetMode = 0;
     ControllerReset(c);
 }
 
@@ -142,6 +142,7 @@ void ControllerReset(Controller& c) {
     s.CallFromMemMenu = false;
     s.ResendCall = false;
     s.MemSlotShown = false;
+    s.SentCallLogged = false;
 
     p.resetHintVisible = false;
     t.stop(TimerId::Timer13);

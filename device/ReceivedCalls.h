@@ -1,10 +1,16 @@
 #pragma once
+// Simulated received calls and the peer station: the panel that shows how the
+// learner's own distress alert arrives at another controller.
 namespace brelvox {
 class Controller;
-// Simulated received calls and the list of received alerts.
+void installPeerStationTimers(Controller& c);
 void ReceivedAlertsKey(Controller& c);
 void OpenReceivedAlert(Controller& c);
 void ReceivedCallKey(Controller& c);
+// Shows the peer-station panel for the own distress alert.
+void ShowCon(Controller& c);
+void Timer5Timer(Controller& c);
+void Timer13Timer(Controller& c);
 // The learner confirms the peer station's notice with its CLR picture.
 void Image4Click(Controller& c);
 } // namespace brelvox

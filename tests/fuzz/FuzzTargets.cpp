@@ -1,0 +1,94 @@
+#include "FuzzTargets.h"
+
+#include "Clock.h"
+#include "Controller.h"
+#include "Display.h"
+#include "IniFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace brelvox::fuzz {
+namespace {
+
+// One private directory per process, reused for every input.
+const std::filesystem::path& workDir() {
+    static const std::filesystem::path dir = [] {
+        std::string p = (std::filesystem::temp_directory_path() / "brelvox-fuzz-XXXXXX").string();
+        if (!::mkdtemp(p.data())) std::abort();
+        return std::filesystem::path(p);
+    }();
+    return dir;
+}
+
+void put(const std::filesystem::path& p, const std::uint8_t* data, std::size_t size) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+void check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "fuzz: broken rule: %s\n", what);
+        std::abort();
+    }
+}
+
+class QuietServices final : public Services {
+public:
+    void playWave(const std::string&) override {}
+    void sound(int, int) override {}
+    void noSound() override {}
+    void reportError(const std::string&) override {}
+};
+
+} // namespace
+
+void iniFile(const std::uint8_t* data, std::size_t size) {
+    const auto path = workDir() / "cdu.ini";
+    put(path, data, size);
+    IniFile ini(path.string());
+    // Names taken from the input itself reach the odd corners of the parser.
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string section = text.substr(0, std::min<std::size_t>(8, text.size()));
+    for (const char* key : {"TYP", "", "=", "[x]"}) {
+        const std::string v = ini.read(section, key, "d ");
+        check(v.size() <= IniFile::kMaxValue, "a read value is at most 80 characters");
+    }
+    std::string value = text.substr(std::min<std::size_t>(8, text.size()), 20);
+    for (auto& ch : value)
+        if (ch == '\n' || ch == '\r') ch = ' ';
+    ini.write("Safety", "prio", value);
+    const std::string back = ini.read("Safety", "prio", "");
+    std::string expected = value;
+    while (!expected.empty() && static_cast<unsigned char>(expected.front()) < 33) expected.erase(0, 1);
+    while (!expected.empty() && static_cast<unsigned char>(expected.back()) < 33) expected.pop_back();
+    check(back == expected, "a written value reads back trimmed");
+}
+
+void screenScript(const std::uint8_t* data, std::size_t size) {
+    static TimerBank timers;
+    static VirtualClock clock(fromParts({2026, 1, 1, 0, 0, 0, 0}), timers);
+    static QuietServices services;
+    static Controller c(workDir().string(), timers, clock, services);
+    put(workDir() / "Option1.txt", data, size);
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const auto nl = text.find('\n');
+    const std::string section = text.substr(0, std::min(nl, std::min<std::size_t>(24, text.size())));
+    LoadMemo(c, section);
+    check(c.panel.display[0].size() <= kScriptLineWidth, "a shown line has at most 24 characters");
+    check(c.state.DisplayLine1.size() <= kDisplayLineMax, "a working line has at most 35 characters");
+    for (std::size_t i = 0; i < size && i < 64; ++i) {
+        const char digit = static_cast<char>('0' + data[i] % 10);
+        WriteMemoL(c, digit, data[i] & 1);
+        WriteMemoLine2(c, digit, (data[i] >> 1) & 1);
+        check(c.state.DisplayLine1.size() <= kDisplayLineMax && c.state.DisplayLine2.size() <= kDisplayLineMax,
+              "template entry keeps the line length");
+    }
+}
+
+} // namespace brelvox::fuzz
