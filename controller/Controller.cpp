@@ -29,7 +29,7 @@ std::string Controller::file(std::string_view name) const {
     return path;
 }
 
-const std::string& Controller::ReadI(std::string_view section, std::string_view key,
+std::string Controller::ReadI(std::string_view section, std::string_view key,
                                      std::string_view defaultValue) {
     state.IniValue = ini.read(section, key, defaultValue);
     return state.IniValue;

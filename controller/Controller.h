@@ -36,8 +36,9 @@ public:
     // AppDir + "/" + name.
     std::string file(std::string_view name) const;
 
-    // Reads one value of "cdu.ini" into IniValue and returns it.
-    const std::string& ReadI(std::string_view section, std::string_view key,
+    // Reads one value of "cdu.ini" into IniValue and returns a copy of it
+    // (a copy: several reads often meet in one expression).
+    std::string ReadI(std::string_view section, std::string_view key,
                              std::string_view defaultValue);
     void WriteI(std::string_view section, std::string_view key, std::string_view value);
 

@@ -23,6 +23,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFrame>
+#include <QResizeEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -225,6 +227,13 @@ void MainWindow::buildWorkspace() {
     const auto& model = host_->panel();
     radio_ = new RadioPanel(model, workspace_);
     peer_ = new PeerStationPanel(model, workspace_);
+    {
+        // While the peer station stands in the middle of the window, its place
+        // here stays empty rather than closing up.
+        QSizePolicy keep = peer_->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        peer_->setSizePolicy(keep);
+    }
     Image2_ = new QLabel(workspace_);
     Image2_->setAlignment(Qt::AlignCenter);
     Image2_->setMinimumSize(96, 96);
@@ -238,6 +247,21 @@ void MainWindow::buildWorkspace() {
     middle->addWidget(controllerPanel_, 5);
     v->addLayout(middle, 1);
 
+    // Panel11: when the own alert arrives, the peer station comes to the
+    // middle of the window under a notice that says what to do.
+    Panel11_ = new QFrame(workspace_);
+    Panel11_->setObjectName(QStringLiteral("Panel11"));
+    auto* nv = new QVBoxLayout(Panel11_);
+    noticeText_ = new QLabel(Panel11_);
+    noticeText_->setAlignment(Qt::AlignCenter);
+    noticeText_->setWordWrap(true);
+    nv->addWidget(noticeText_);
+    auto* noticePeer = new PeerStationPanel(model, Panel11_);
+    noticePeer->setMinimumSize(PeerStationPanel::kDesign * 1.3);
+    nv->addWidget(noticePeer, 1);
+    connect(noticePeer, &PeerStationPanel::clrClicked, this, [this] { host_->click(PanelControl::PeerClr); });
+    Panel11_->hide();
+
     powerSwitch_ = new PowerSwitch(workspace_);
     auto* exercise = new ExerciseBar(powerSwitch_, workspace_);
     v->addWidget(exercise);
@@ -250,7 +274,9 @@ void MainWindow::buildWorkspace() {
         "#Panel6 QPushButton:disabled, #Panel12 QPushButton:disabled { color: #8894a8; background: #253449; }"
         "#keyboardHint { color: #b8c8e0; font-size: 9pt; }"
         "#Panel12 QLabel { color: white; font-weight: bold; }"
-        "#Panel12 QListWidget { background: #101c30; color: white; border: 1px solid #40587c; }"));
+        "#Panel12 QListWidget { background: #101c30; color: white; border: 1px solid #40587c; }"
+        "#Panel11 { background: #fff3c4; border: 3px solid #a00000; border-radius: 10px; }"
+        "#Panel11 QLabel { color: #8a0000; font-weight: bold; font-size: 12pt; }"));
 
     connect(controllerPanel_, &ControllerPanel::keyClicked, this, [this](Key k) { host_->press(k); });
     connect(radio_, &RadioPanel::controlClicked, this, [this](PanelControl c) { host_->click(c); });
@@ -486,6 +512,17 @@ bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr
 }
 #endif
 
+void MainWindow::placeNotice() {
+    const int w = std::min(workspace_->width() - 40, std::max(560, workspace_->width() / 2));
+    const int h = std::min(workspace_->height() - 40, std::max(380, workspace_->height() / 2));
+    Panel11_->setGeometry((workspace_->width() - w) / 2, workspace_->height() / 8, w, h);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (Panel11_ && Panel11_->isVisible()) placeNotice();
+}
+
 void MainWindow::tickAnimation() {
     if (frames_.empty()) return;
     frame_ = (frame_ + 1) % int(frames_.size());
@@ -503,9 +540,21 @@ void MainWindow::refresh() {
     Image2_->setVisible(p.animationVisible);
     if (p.animationRunning && !animationTimer_.isActive()) animationTimer_.start();
     if (!p.animationRunning) animationTimer_.stop();
+    if (p.peerNoticeVisible) {
+        noticeText_->setText(toQt(p.peerNotice[0]) + QStringLiteral("\n") + toQt(p.peerNotice[1]) +
+                             QStringLiteral("\n") + toQt(p.peerNotice[2]));
+        placeNotice();
+        Panel11_->show();
+        Panel11_->raise();
+        peer_->hide();
+    } else {
+        Panel11_->hide();
+        peer_->show();
+    }
     controllerPanel_->update();
     radio_->update();
     peer_->update();
+    Panel11_->update();
 }
 
 } // namespace brelvox

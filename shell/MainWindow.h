@@ -61,6 +61,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 #ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -78,6 +79,7 @@ private:
     void prepareForLaunch();
     void returnFromModule();
     void tickAnimation();
+    void placeNotice();
 
     QString appDir_;
     UserDialogs& dialogs_;
@@ -93,6 +95,8 @@ private:
     ControllerPanel* controllerPanel_ = nullptr;
     RadioPanel* radio_ = nullptr;
     PeerStationPanel* peer_ = nullptr;
+    QWidget* Panel11_ = nullptr; // the notice with the peer station, over the workspace
+    QLabel* noticeText_ = nullptr;
     QLabel* Image2_ = nullptr;
     PowerSwitch* powerSwitch_ = nullptr;
     QPushButton* solutionsButton_ = nullptr;

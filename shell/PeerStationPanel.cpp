@@ -9,7 +9,7 @@
 namespace brelvox {
 namespace {
 
-const QRectF kNotice(6, 4, 288, 44);
+const QRectF kHint(6, 14, 288, 30);
 const QRectF kBody(6, 52, 288, 114);
 const QRectF kDisplay(18, 78, 180, 38);
 const QRectF kClr(214, 128, 30, 18);
@@ -37,18 +37,14 @@ void PeerStationPanel::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setTransform(toWidget());
 
-    if (model_.peerNoticeVisible) {
-        p.setPen(QPen(QColor(120, 0, 0), 2));
-        p.setBrush(QColor(255, 236, 180));
-        p.drawRoundedRect(kNotice, 6, 6);
+    if (model_.peerConfirmHintVisible) {
+        // Label3: blinks with the display while the peer waits for its CLR.
         QFont f(QStringLiteral("Liberation Sans"));
-        f.setPixelSize(10);
+        f.setPixelSize(14);
         f.setBold(true);
         p.setFont(f);
-        p.setPen(QColor(120, 0, 0));
-        for (int i = 0; i < 3; ++i)
-            p.drawText(QRectF(kNotice.left(), kNotice.top() + 2 + i * 13, kNotice.width(), 13),
-                       Qt::AlignCenter, toQt(model_.peerNotice[static_cast<std::size_t>(i)]));
+        p.setPen(QColor(255, 80, 60));
+        p.drawText(kHint, Qt::AlignCenter, QStringLiteral("bestätigen Sie mit CLR"));
     }
 
     QLinearGradient g(kBody.topLeft(), kBody.bottomLeft());
@@ -75,7 +71,7 @@ void PeerStationPanel::paintEvent(QPaintEvent*) {
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(11);
     p.setFont(arial);
-    p.setPen(model_.peerColor == TextColor::Silver ? back : QColor(0, 0, 0));
+    p.setPen(model_.peerColor == TextColor::Silver ? QColor(192, 192, 192) : QColor(0, 0, 0));
     for (int i = 0; i < 2; ++i)
         p.drawText(QRectF(kDisplay.left() + 4, kDisplay.top() + 2 + i * 17, kDisplay.width() - 8, 17),
                    Qt::AlignLeft | Qt::AlignVCenter, toQt(model_.peer[static_cast<std::size_t>(i)]));

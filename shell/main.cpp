@@ -29,10 +29,22 @@ void scheduleScreenshots(brelvox::MainWindow& window, const QString& dir) {
             grab(QStringLiteral("2-workspace.png"));
             auto* dialog = new brelvox::ConfigDialog(window.host().controller(), &window);
             dialog->show();
-            QTimer::singleShot(1000, &window, [dialog, grab] {
+            QTimer::singleShot(1000, &window, [&window, dialog, grab] {
                 grab(QStringLiteral("3-configuration.png"));
                 dialog->close();
-                QCoreApplication::exit(0);
+                // A quick distress alert, until the peer station shows it.
+                auto& host = window.host();
+                host.press(brelvox::Key::Sos);
+                QTimer::singleShot(2300, &window, [&window, grab] {
+                    auto& h = window.host();
+                    h.press(brelvox::Key::Sos);
+                    h.press(brelvox::Key::Ent);
+                    QTimer::singleShot(1000, &window, [grab] { grab(QStringLiteral("4-transmitting.png")); });
+                    QTimer::singleShot(4200, &window, [grab] {
+                        grab(QStringLiteral("5-peer-station.png"));
+                        QCoreApplication::exit(0);
+                    });
+                });
             });
         });
     });

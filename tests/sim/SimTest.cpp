@@ -44,6 +44,24 @@ TEST(Sim, PrintsTheWatchScreenWithATickingClock) {
                      "ini Nowhere key: \"\"\n");
 }
 
+TEST(Sim, AQuickAlertIsConfirmedAtThePeerStation) {
+    const auto r = runSim("press SOS\nwait 2000\npress SOS\npress ENT\nwait 3500\nprint\n"
+                          "press RST   # refused while the notice is open\npress PEERCLR\nprint\n"
+                          "ini CallWas Typ0\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "display: \"   distress sent\" \"  waiting for ackn\"\n"
+                     "peer: \"D00:211271430; CH16; S\" \"distress   undesignate\"\n"
+                     "channel: \"16\"\n"
+                     "led: off\n"
+                     "keys:\n"
+                     "display: \"D00:211271430;CH 16; S\" \"distress ackn 002114211\"\n"
+                     "peer: \"D00:211271430; CH16; S\" \"distress   undesignate\"\n"
+                     "channel: \"16\"\n"
+                     "led: off\n"
+                     "keys: RST\n"
+                     "ini CallWas Typ0: \"distress\"\n");
+}
+
 TEST(Sim, BadScriptLinesStopWithStatusTwo) {
     for (const char* bad : {"press FOO\n", "wait soon\n", "wait -5\n", "jump\n", "print extra\n"}) {
         const auto r = runSim(std::string("print\n") + bad + "print\n");
