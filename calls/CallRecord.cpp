@@ -37,11 +37,7 @@ void copyEntry(Controller& c, const std::string& from, int i, const std::string&
 // Field f of protocol step n.
 std::string P(Controller& c, int n, int f) { return FieldOf(c.ReadI("PROT", num(n), ""), kProtSeparator, f); }
 
-int typeCodeOf(const std::string& text) {
-    int value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return (ec == std::errc() && ptr == text.data() + text.size()) ? value : 0;
-}
+int typeCodeOf(const std::string& text) { return wholeNumber(text).value_or(0); }
 
 std::string priorityOr(Controller& c, const char* fallback) {
     const std::string prio = c.ReadI("Safety", "prio", "");

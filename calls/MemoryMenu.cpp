@@ -3,27 +3,15 @@
 #include "CallRecord.h"
 #include "Controller.h"
 #include "Display.h"
+#include "KeyDispatch.h"
+#include "Text.h"
 #include "Power.h"
 
 namespace brelvox {
 namespace {
 
-// 1..9 for the digit keys 1..9, 0 for the key 0, -1 for any other key.
-int digitOf(std::uint8_t keyCode) {
-    if (keyCode == 100) return 0;
-    if (keyCode >= 10 && keyCode <= 90 && keyCode % 10 == 0) return keyCode / 10;
-    return -1;
-}
-
 int storedTypeCode(Controller& c, const std::string& section, int i) {
-    const std::string text = c.ReadI(section, "TC" + std::to_string(i), "");
-    try {
-        std::size_t used = 0;
-        const int v = std::stoi(text, &used);
-        return used == text.size() ? v : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
+    return wholeNumber(c.ReadI(section, "TC" + std::to_string(i), "")).value_or(0);
 }
 
 void showSlot(Controller& c, int n) {
@@ -52,7 +40,7 @@ void openView(Controller& c, const std::string& section, int slot) {
 
 void browse(Controller& c) {
     auto& s = c.state;
-    const int digit = digitOf(s.KeyCode);
+    const int digit = digitOfKeyCode(s.KeyCode);
 
     if (s.MemMenuOpened) {
         // The key 0 that opened the menu: it waits with no slot chosen, unless
@@ -126,7 +114,7 @@ void browse(Controller& c) {
 
 void detailView(Controller& c) {
     auto& s = c.state;
-    const int digit = digitOf(s.KeyCode);
+    const int digit = digitOfKeyCode(s.KeyCode);
     if (s.MemMenuState == 0 && s.KeyCode == 5) {
         // Next on the watch screen: the last sent calls, newest first.
         s.CallReviewMenu = false;

@@ -56,12 +56,6 @@ void clearAlertFlags(ControllerState& s) {
         s.PositionConfirm = false;
 }
 
-int digitOf(std::uint8_t keyCode) {
-    if (keyCode == 100) return 0;
-    if (keyCode >= 10 && keyCode <= 90 && keyCode % 10 == 0) return keyCode / 10;
-    return -1;
-}
-
 void startAnimationAndPeer(Controller& c) {
     c.panel.animationVisible = true;
     c.panel.animationRunning = true;
@@ -105,7 +99,7 @@ void transmitWithAlarm(Controller& c) {
 void distressMenuBlock(Controller& c) {
     auto& s = c.state;
     auto& p = c.panel;
-    const int digit = digitOf(s.KeyCode);
+    const int digit = digitOfKeyCode(s.KeyCode);
     switch (s.KeyCode) {
     case 1:
         if (s.AlertSent) {
@@ -348,7 +342,7 @@ void showTimeStep(Controller& c) {
 void positionEntryBlock(Controller& c) {
     auto& s = c.state;
     if (s.EntryCount > 12) s.EntryCount = 12;
-    const int digit = digitOf(s.KeyCode);
+    const int digit = digitOfKeyCode(s.KeyCode);
     if (s.KeyCode == 4) {
         EnableDigits(c);
         if (s.EntryCount < 2) {
@@ -434,7 +428,7 @@ void positionEntryBlock(Controller& c) {
 
 void timeBlock(Controller& c) {
     auto& s = c.state;
-    const int digit = digitOf(s.KeyCode);
+    const int digit = digitOfKeyCode(s.KeyCode);
     if (s.KeyCode == 4) {
         if (s.EntryCount == 0) {
             LoadMemo(c, "[SOS9]");

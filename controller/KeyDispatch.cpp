@@ -60,6 +60,12 @@ std::uint8_t keyCodeOf(Key key) {
     }
 }
 
+int digitOfKeyCode(std::uint8_t keyCode) {
+    if (keyCode == 100) return 0;
+    if (keyCode >= 10 && keyCode <= 90 && keyCode % 10 == 0) return keyCode / 10;
+    return -1;
+}
+
 bool keyIsHandled(Key key) { return key < Key::Count; }
 
 void dispatchKey(Controller& c, Key key) {

@@ -16,6 +16,8 @@ bool keyIsHandled(Key key);
 void dispatchKey(Controller& c, Key key);
 
 std::uint8_t keyCodeOf(Key key);
+// The digit of a digit key's code (0 for the key 0), -1 for any other code.
+int digitOfKeyCode(std::uint8_t keyCode);
 
 void sosClick(Controller& c);
 void CallClick(Controller& c);

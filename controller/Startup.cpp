@@ -3,25 +3,13 @@
 #include "Controller.h"
 #include "Display.h"
 #include "Power.h"
+#include "Text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
 
 namespace brelvox {
-namespace {
-
-// A whole number, or nothing for empty or other text.
-std::optional<int> wholeNumber(std::string_view text) {
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return value;
-}
-
-} // namespace
-
 const char* deviceCaptionFor(bool radioControl) {
     return radioControl ? "GMDSS 3817 R VHF DSC Controller" : "GMDSS 3817 VHF DSC Controller";
 }

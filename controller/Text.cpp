@@ -1,6 +1,7 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace brelvox {
 namespace {
@@ -77,6 +78,14 @@ std::string replaceAt(std::string_view s, std::size_t pos, char ch, std::size_t 
     if (pos >= 1 && pos <= out.size()) out[pos - 1] = ch;
     if (out.size() > maxLen) out.resize(maxLen);
     return out;
+}
+
+std::optional<int> wholeNumber(std::string_view text) {
+    int value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
 }
 
 bool equalsNoCase(std::string_view a, std::string_view b) {

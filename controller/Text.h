@@ -3,6 +3,7 @@
 // a "blank" is any character with a code below 33. Results are cut to 255
 // characters, the longest string the menu routines work with.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ std::size_t posOf(std::string_view s, char ch);
 // Deletes the character at 1-based position pos and inserts ch there, the
 // way a template placeholder is filled; the result is cut to maxLen.
 std::string replaceAt(std::string_view s, std::size_t pos, char ch, std::size_t maxLen);
+
+// A whole decimal number that fills the text; nothing for empty or other text.
+std::optional<int> wholeNumber(std::string_view text);
 
 // Case-insensitive comparison for section and key names (ASCII and the
 // Latin letters of Windows-1252).

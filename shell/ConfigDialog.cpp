@@ -3,6 +3,7 @@
 #include "Controller.h"
 #include "IniFile.h"
 #include "Startup.h"
+#include "Text.h"
 #include "TextCodec.h"
 
 #include <QButtonGroup>
@@ -22,14 +23,6 @@
 
 namespace brelvox {
 namespace {
-
-std::optional<int> wholeNumber(const std::string& text) {
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
 
 QButtonGroup* radioGroup(QWidget* owner, QGridLayout* grid, int row, int col, const QString& title,
                          const QStringList& items) {

@@ -1,5 +1,6 @@
 #include "ControllerPanel.h"
 
+#include "Layout.h"
 #include "TextCodec.h"
 
 #include <QFontMetricsF>
@@ -58,12 +59,7 @@ QRectF ControllerPanel::designRect(Key k) {
     }
 }
 
-QTransform ControllerPanel::toWidget() const {
-    const qreal s = std::min(width() / qreal(kDesign.width()), height() / qreal(kDesign.height()));
-    const qreal dx = (width() - kDesign.width() * s) / 2;
-    const qreal dy = (height() - kDesign.height() * s) / 2;
-    return QTransform(s, 0, 0, s, dx, dy);
-}
+QTransform ControllerPanel::toWidget() const { return designTransform(size(), kDesign); }
 
 QRect ControllerPanel::keyRect(Key key) const { return toWidget().mapRect(designRect(key)).toRect(); }
 

@@ -2,6 +2,7 @@
 // Window geometry rules that do not need a window: the exercise bar's
 // arrangement, the scaling of design rectangles, the taskbar allowance.
 #include <QRect>
+#include <QTransform>
 #include <QSize>
 
 namespace brelvox {
@@ -23,6 +24,10 @@ QRect scaledDesignRect(QRect design, QSize window);
 
 // The height the taskbar takes from the screen (0 when it hides itself).
 int taskbarHeight(QRect screenGeometry, QRect availableGeometry, bool autoHide);
+
+// Maps a picture drawn in a fixed design size onto a widget: uniformly
+// scaled to fit and centred.
+QTransform designTransform(QSize widget, QSize design);
 
 // 3 at normal resolution, 1 above 115 pixels per inch.
 int largeFontsFor(double dotsPerInch);

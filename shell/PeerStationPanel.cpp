@@ -1,5 +1,6 @@
 #include "PeerStationPanel.h"
 
+#include "Layout.h"
 #include "TextCodec.h"
 
 #include <QLinearGradient>
@@ -19,12 +20,7 @@ const QRectF kClr(214, 128, 30, 18);
 PeerStationPanel::PeerStationPanel(const PanelModel& model, QWidget* parent)
     : QWidget(parent), model_(model) {}
 
-QTransform PeerStationPanel::toWidget() const {
-    const qreal s = std::min(width() / qreal(kDesign.width()), height() / qreal(kDesign.height()));
-    const qreal dx = (width() - kDesign.width() * s) / 2;
-    const qreal dy = (height() - kDesign.height() * s) / 2;
-    return QTransform(s, 0, 0, s, dx, dy);
-}
+QTransform PeerStationPanel::toWidget() const { return designTransform(size(), kDesign); }
 
 QRect PeerStationPanel::clrRect() const { return toWidget().mapRect(kClr).toRect(); }
 

@@ -1,6 +1,7 @@
 #include "RadioPanel.h"
 
 #include "Artwork.h"
+#include "Layout.h"
 #include "TextCodec.h"
 
 #include <QHelpEvent>
@@ -51,12 +52,7 @@ QRectF RadioPanel::designRect(PanelControl c) {
     }
 }
 
-QTransform RadioPanel::toWidget() const {
-    const qreal s = std::min(width() / qreal(kDesign.width()), height() / qreal(kDesign.height()));
-    const qreal dx = (width() - kDesign.width() * s) / 2;
-    const qreal dy = (height() - kDesign.height() * s) / 2;
-    return QTransform(s, 0, 0, s, dx, dy);
-}
+QTransform RadioPanel::toWidget() const { return designTransform(size(), kDesign); }
 
 QRect RadioPanel::controlRect(PanelControl c) const { return toWidget().mapRect(designRect(c)).toRect(); }
 
