@@ -39,10 +39,10 @@ void growStateFile(brelvox::IniFile& ini) {
         for (int n = 0; n < 10; ++n)
             for (const char* f : kFields)
                 ini.write(section, std::string(f) + std::to_string(n),
-                          "selective call\xA7routine  CH 72 211222330");
+                          "radio station MMSI #\xA7   211222330; CH 72; routine");
     for (int n = 0; n < 5; ++n)
         for (const char* f : kFields)
-            ini.write("CallWas", std::string(f) + std::to_string(n), "all ships\xA7urgency CH 06");
+            ini.write("CallWas", std::string(f) + std::to_string(n), "    working channel\xA7       CH 06 all ships urgency");
     for (int n = 1; n <= 25; ++n) {
         ini.write("MSIMEM", "MEM" + std::to_string(n), "M" + std::to_string(n) + " Ship");
         ini.write("MSIMEM", "MSI" + std::to_string(n), "211222330");
@@ -96,6 +96,18 @@ void BM_WriteI(benchmark::State& st) {
     st.counters["keys"] = static_cast<double>(g.keys());
 }
 BENCHMARK(BM_WriteI)->Unit(benchmark::kMicrosecond);
+
+// The controller reset writes 20 entries in one event: one replacement.
+void BM_WriteI_heldReset(benchmark::State& st) {
+    GrownState g;
+    int i = 0;
+    for (auto _ : st) {
+        g.ini.hold();
+        for (int k = 1; k <= 20; ++k) g.ini.write("PROT", std::to_string(k), (++i & 1) ? "a" : "");
+        g.ini.release();
+    }
+}
+BENCHMARK(BM_WriteI_heldReset)->Unit(benchmark::kMicrosecond);
 
 class NullServices final : public brelvox::Services {
 public:

@@ -40,6 +40,9 @@ void Controller::WriteI(std::string_view section, std::string_view key, std::str
 }
 
 void Controller::run(const std::function<void()>& handler) {
+    // One event, one replacement of the state file: a key press that writes
+    // twenty entries rewrites the file once, and never leaves half a step.
+    ini.hold();
     ++depth_;
     try {
         handler();
@@ -49,6 +52,11 @@ void Controller::run(const std::function<void()>& handler) {
         services.reportError("Unbekannter Fehler");
     }
     --depth_;
+    try {
+        ini.release();
+    } catch (const std::exception& e) {
+        services.reportError(e.what());
+    }
     notifyChanged();
 }
 

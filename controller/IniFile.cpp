@@ -80,6 +80,7 @@ std::optional<IniFile::Stamp> IniFile::stampOf(const std::string& path) {
 bool IniFile::exists() const { return stampOf(path_).has_value(); }
 
 bool IniFile::refresh() const {
+    if (dirty_) return true; // the held writes are the newest state
     const auto now = stampOf(path_);
     if (!now) {
         loaded_ = false;
@@ -173,29 +174,67 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
     const std::string entry = std::string(trim(key)) + "=" + stored;
 
     refresh();
-    std::vector<std::string> next = lines_;
-    const auto s = sections_.find(fold(trim(section)));
-    if (s == sections_.end()) {
-        next.push_back("[" + std::string(trim(section)) + "]");
-        next.push_back(entry);
-    } else if (const auto k = s->second.keys.find(fold(trim(key))); k != s->second.keys.end()) {
-        next[k->second] = entry;
-    } else {
-        next.insert(next.begin() + static_cast<std::ptrdiff_t>(s->second.lastKey + 1), entry);
+    if (holds_ > 0) {
+        checkWritable();
+        loaded_ = true;
+        dirty_ = true;
+        // Replacing an entry changes no line numbers: no new index needed.
+        if (applyWrite(lines_, section, key, entry)) reindex();
+        return;
     }
+    std::vector<std::string> next = lines_;
+    applyWrite(next, section, key, entry);
     store(next);
 }
 
-void IniFile::store(const std::vector<std::string>& newLines) {
-    const std::string dir = directoryOf(path_);
+bool IniFile::applyWrite(std::vector<std::string>& target, std::string_view section, std::string_view key,
+                         const std::string& entry) const {
+    const auto s = sections_.find(fold(trim(section)));
+    if (s == sections_.end()) {
+        target.push_back("[" + std::string(trim(section)) + "]");
+        target.push_back(entry);
+        return true;
+    }
+    if (const auto k = s->second.keys.find(fold(trim(key))); k != s->second.keys.end()) {
+        target[k->second] = entry;
+        return false;
+    }
+    target.insert(target.begin() + static_cast<std::ptrdiff_t>(s->second.lastKey + 1), entry);
+    return true;
+}
 
+void IniFile::hold() { ++holds_; }
+
+void IniFile::release() {
+    if (holds_ == 0 || --holds_ > 0 || !dirty_) return;
+    dirty_ = false;
+    try {
+        store(lines_);
+    } catch (...) {
+        // What could not be stored is dropped; the next read sees the file.
+        loaded_ = false;
+        throw;
+    }
+}
+
+void IniFile::checkWritable() const {
     // Honour write protection ourselves: a program running with
     // administrator rights would otherwise replace a file the learner
     // protected on purpose.
     struct stat st {};
+    if (::stat(path_.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        failWrite(path_, "schreibgeschützt");
+    struct stat dst {};
+    if (::stat(directoryOf(path_).c_str(), &dst) != 0) failWrite(path_, std::strerror(errno));
+    if ((dst.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) failWrite(path_, "Verzeichnis schreibgeschützt");
+}
+
+void IniFile::store(const std::vector<std::string>& newLines) {
+    const std::string dir = directoryOf(path_);
+    checkWritable();
+    struct stat st {};
     mode_t mode = 0644;
     if (::stat(path_.c_str(), &st) == 0) {
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) failWrite(path_, "schreibgeschützt");
         mode = st.st_mode & 07777;
     } else {
         mode = 0666 & ~[] {
@@ -204,10 +243,6 @@ void IniFile::store(const std::vector<std::string>& newLines) {
             return mask;
         }();
     }
-    struct stat dst {};
-    if (::stat(dir.c_str(), &dst) != 0) failWrite(path_, std::strerror(errno));
-    if ((dst.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        failWrite(path_, "Verzeichnis schreibgeschützt");
 
     std::string text;
     for (const auto& line : newLines) {

@@ -37,6 +37,12 @@ public:
     // write-protected or the system refuses the write.
     void write(std::string_view section, std::string_view key, std::string_view value);
 
+    // Holds writes back until the matching release(): the file is then
+    // replaced once with all of them. Reads see held writes at once. A write
+    // to a protected file still fails at the write. Holds nest.
+    void hold();
+    void release();
+
     // Lines of the file as they stand (without line ends); empty when missing.
     std::vector<std::string> lines() const;
 
@@ -57,10 +63,16 @@ private:
     bool refresh() const;
     void reindex() const;
     void store(const std::vector<std::string>& newLines);
+    void checkWritable() const;
+    // Puts Key=Value into the lines; true when lines moved (the index is stale).
+    bool applyWrite(std::vector<std::string>& target, std::string_view section, std::string_view key,
+                    const std::string& entry) const;
     static std::optional<Stamp> stampOf(const std::string& path);
 
     std::string path_;
     mutable bool loaded_ = false;
+    int holds_ = 0;
+    bool dirty_ = false; // held writes not yet in the file
     mutable Stamp stamp_;
     mutable std::vector<std::string> lines_;
     mutable std::unordered_map<std::string, Section> sections_; // folded name -> first section

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     window.showMaximized();
     // For the start-up benchmark: end once the first window has been shown.
     if (qEnvironmentVariableIsSet("BRELVOX_EXIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &app, [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+        QTimer::singleShot(0, &app, [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
     const QStringList args = QCoreApplication::arguments();
     if (const auto i = args.indexOf(QStringLiteral("--screenshots")); i > 0 && i + 1 < args.size())
         scheduleScreenshots(window, args[i + 1]);

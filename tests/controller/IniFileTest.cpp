@@ -168,6 +168,28 @@ TEST(IniFile, EveryReadSeesAChangeMadeOutsideSinceTheLastRead) {
     EXPECT_EQ(ini.read("A", "k", ""), "3");
 }
 
+TEST(IniFile, HeldWritesReachTheFileTogetherAtTheRelease) {
+    TempDir dir;
+    const auto path = dir / "cdu.ini";
+    writeFile(path, "[A]\r\nk=1\r\n");
+    IniFile ini(path.string());
+    ini.hold();
+    ini.write("A", "k", "2");
+    ini.hold(); // nested: only the outer release stores
+    ini.write("B", "j", "3");
+    ini.release();
+    EXPECT_EQ(ini.read("A", "k", ""), "2") << "reads see held writes";
+    EXPECT_EQ(readFile(path), "[A]\r\nk=1\r\n");
+    ini.release();
+    EXPECT_EQ(readFile(path), "[A]\r\nk=2\r\n[B]\r\nj=3\r\n");
+
+    ::chmod(path.c_str(), 0444);
+    ini.hold();
+    EXPECT_THROW(ini.write("A", "k", "4"), FileError) << "protection is still seen at the write";
+    ini.release();
+    EXPECT_EQ(ini.read("A", "k", ""), "2");
+}
+
 TEST(IniFile, LfOnlyFilesAreReadAndWrittenBackWithCrlf) {
     TempDir dir;
     const auto path = dir / "cdu.ini";
