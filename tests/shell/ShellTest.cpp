@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "Power.h"
 #include "PowerSwitch.h"
+#include "QtServices.h"
 #include "RadioPanel.h"
 #include "SingleInstance.h"
 #include "UserDialogs.h"
@@ -304,6 +305,28 @@ TEST_F(ConfigTest, AWriteProtectedStateFileKeepsTheDialogOpenWithOneMessage) {
     dialog.BitBtn1Click();
     EXPECT_EQ(dialogs.errors.size(), 1);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+TEST(QtServicesTest, AMissingKeyToneFallsBackAndIsReportedOnce) {
+    RecordingDialogs dialogs;
+    QtServices services(dialogs);
+    services.playWave("/nonexistent/P1.wav");
+    services.playWave("/nonexistent/P1.wav");
+    EXPECT_EQ(dialogs.infos.size(), 1);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(ShellTest, KeysGoOnWhenTheKeyToneFileIsMissing) {
+    std::filesystem::remove(dir / "P1.wav");
+    openWorkspace();
+    controller().state.KeyBeep = true;
+    controller().state.SoundCard = true;
+    window->host().press(Key::D7);
+    window->host().press(Key::Rst);
+    window->host().press(Key::D8);
+    EXPECT_TRUE(controller().state.OwnIdMenu) << "the key did its work";
+    EXPECT_EQ(dialogs.infos.size(), 1) << "the missing file is mentioned once";
+    EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
 // --- one instance ---------------------------------------------------------------
