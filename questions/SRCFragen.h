@@ -1,0 +1,199 @@
+#pragma once
+// The exam window: sheet choice, question, answer, the function buttons and
+// the catalogue behind them. The controls keep the names of the window's
+// definition so the behaviour can be followed into the code.
+#include "ExamState.h"
+#include "Provision.h"
+#include "QuestionTable.h"
+#include "SRCconf.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace quenlit {
+
+// The sheet list: pictures and captions, chosen with the mouse only.
+class SheetList : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+};
+
+// The answer view: a return never becomes a line break (ENTER checks the
+// answer and moves on); it tells the window when it has the focus.
+class AnswerView : public QTextEdit {
+    Q_OBJECT
+public:
+    using QTextEdit::QTextEdit;
+
+signals:
+    void focusChanged(bool focused);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+// A one-line label that shortens its text with "…" rather than cutting it
+// off mid-word when the window is narrow.
+class ElidedLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// What the window gets from its surroundings rather than from the module state.
+struct ExamEnvironment {
+    bool soundDevice = true;
+    std::filesystem::path
+        tempRoot; // where the private catalogue directory goes; empty: the system's
+};
+
+class TfrmSRCFragen : public QMainWindow, public ConfigHost {
+    Q_OBJECT
+public:
+    TfrmSRCFragen(QWidget* owner, ModuleState& module, const ExamEnvironment& environment);
+    ~TfrmSRCFragen() override;
+
+    ExamWindowState& state() { return state_; }
+    ModuleState& module() { return module_; }
+    const QuestionTable* table() const { return table_ ? &*table_ : nullptr; }
+    const std::vector<std::size_t>& selection() const { return selection_; }
+    const Question* currentQuestion() const;
+    const std::filesystem::path& catalogueDirectory() const { return catalogue_.directory(); }
+    QString statusText() const;
+
+    // ConfigHost
+    bool wholeCatalogue() const override;
+    void setStatusText(const QString& text) override;
+    void setAnswerHint(const QString& hint) override;
+
+    // Event handlers, by control and event.
+    void FBwahlClick(int index);
+    void KPruefClick(bool ticked);
+    void NormPruefClick(bool ticked);
+    void LoadSelection();
+    void DataChange();
+    void EnterPauseState();
+    void Timer3Timer();
+    void Einstellungen1Click();
+    void Beenden1Click();
+    void Uber1Click();
+    void Hotline1Click();
+    bool FormKeyDown(QKeyEvent* e);
+    void ApplicationHint(const QString& hint);
+
+    QGroupBox* GroupBox1;
+    SheetList* FBwahl;
+    QPushButton* NewBog;
+    QCheckBox* KPruef;
+    QCheckBox* NormPruef;
+    QLabel* Label3;
+
+    QGroupBox* GroupBox2;
+    QLabel* Label10;
+    QLabel* Label13;
+    QLabel* Label1;
+    QLabel* Label11;
+    QLabel* Label2;
+    QLabel* Panel1;
+    QPushButton* EndePr;
+
+    QGroupBox* GroupBox3;
+    QTextEdit* RVFrage;
+    QFrame* Panel3;
+    QLabel* Panel4;
+    QLabel* Label4;
+    QPushButton* PAnotCheck;
+    QPushButton* PACheck;
+
+    QGroupBox* GroupBox4;
+    AnswerView* RichView1;
+
+    QGroupBox* GroupBox5;
+    QPushButton* StartB;
+    QPushButton* PauseB;
+    QPushButton* AuswB;
+    QPushButton* VFB;
+    QPushButton* NFB;
+    QPushButton* FRCheck;
+    QPushButton* Cheat;
+
+    QTextEdit* RVAntw;
+    QLabel* SBar;
+    QMenuBar* MainMenu1;
+    QMenu* PopFR;
+    QAction* PopNext;
+    QAction* PopPrior;
+    QAction* PopCheck;
+    QAction* PopStart;
+    QAction* PopPause;
+    QAction* PopResult;
+
+    QTimer Timer1;
+    QTimer Timer2;
+    QTimer Timer3;
+
+signals:
+    void closed();
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildWindow();
+    void buildMenus();
+    void provideCatalogue();
+    void applyFontSizes();
+    void placeOverlays();
+    void playSound(int number);
+    bool programDirUsable() const;
+    QObject* firstKeyReceiver();
+
+    ModuleState& module_;
+    ExamEnvironment environment_;
+    ExamWindowState state_;
+    ExtractedCatalogue catalogue_;
+    std::optional<QuestionTable> table_;
+    std::vector<std::size_t> selection_;
+    std::size_t cursor_ = 0;
+    bool closedOnce_ = false;
+};
+
+// Shows the window modally and returns when it has been closed (or destroyed).
+void runModal(TfrmSRCFragen* window);
+
+// Everything ShowQuenlit does: the window on the caller's window, shown
+// modally, and nothing of it left behind on return.
+void showExamModule(QWidget* owner, const char* programDir);
+
+} // namespace quenlit

@@ -1,0 +1,324 @@
+// The exam window wired to its catalogue: creation, sheet choice, the
+// per-question display, options, closing and the error path.
+#include "ExamTexts.h"
+#include "HelpWindow.h"
+#include "QuestionTestSupport.h"
+#include "SRCFragen.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace quenlit {
+namespace {
+
+using test::TempDir;
+
+// Sheet 1: 101 (3 points), 102 (2 points, not in the simplified exam, no
+// subject), 103 (no points, no number); sheet 2: 201 with a saved answer;
+// sheet 3: empty; 999 on no sheet.
+std::vector<std::vector<dbf::Value>> fixtureRecords() {
+    auto q101 = test::question(101, 1, 3, QStringLiteral("Funkverkehr"), {"kanal", "16"});
+    q101.frage =
+        plainTextToHtml(QStringLiteral("Auf welchem Kanal rufen Sie die Küstenfunkstelle?"));
+    auto q102 = test::question(102, 1, 2, QString());
+    q102.nichtKurz = true;
+    auto r103 = catalogueRecord(test::question(103, 1, 4));
+    r103[test::field("PUNKTE")] = std::monostate{};
+    r103[test::field("FRNR")] = std::monostate{};
+    auto q201 = test::question(201, 2, 2, QStringLiteral("Notverkehr"));
+    q201.antwort = QStringLiteral("<p>gespeicherte Antwort</p>");
+    return {catalogueRecord(q101), catalogueRecord(q102), r103, catalogueRecord(q201),
+            catalogueRecord(test::question(999, 0, 2))};
+}
+
+class ExamWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::clearSettings();
+        test::writeCatalogueArchive(program / kArchiveName, fixtureRecords());
+        module.ProgramDir = program.path();
+        environment.tempRoot = temp.fs();
+    }
+    void TearDown() override { test::clearSettings(); }
+
+    std::unique_ptr<TfrmSRCFragen> open() {
+        // Any message box here is a failure; close it so the test goes on.
+        test::ModalWatcher unexpected([](QWidget* modal) {
+            ADD_FAILURE() << "unexpected dialog: " << modal->windowTitle().toStdString();
+            modal->close();
+            return false;
+        });
+        return std::make_unique<TfrmSRCFragen>(nullptr, module, environment);
+    }
+
+    TempDir program;
+    TempDir temp;
+    ModuleState module;
+    ExamEnvironment environment;
+};
+
+QString plain(QTextEdit* view) {
+    return view->toPlainText().trimmed();
+}
+
+TEST_F(ExamWindow, OpensOnSheetOneInTheFullKind) {
+    const auto w = open();
+    const auto& s = w->state();
+    ASSERT_FALSE(s.ErrorFlag);
+    EXPECT_EQ(w->windowTitle(), kWindowCaption);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    ASSERT_EQ(w->FBwahl->count(), 11);
+    EXPECT_EQ(w->FBwahl->itemText(0), QStringLiteral("  Fragebogen 1"));
+    EXPECT_EQ(w->FBwahl->itemText(9), QStringLiteral("  Fragebogen 10"));
+    EXPECT_FALSE(w->FBwahl->itemIcon(0).isNull());
+    EXPECT_EQ(w->FBwahl->currentIndex(), 0);
+    EXPECT_FALSE(w->KPruef->isChecked());
+    EXPECT_TRUE(w->NormPruef->isChecked());
+    EXPECT_TRUE(w->KPruef->isHidden() && w->NormPruef->isHidden());
+    EXPECT_EQ(s.LastSheetIndex, 0);
+    EXPECT_FALSE(s.LastSimplified);
+
+    EXPECT_EQ(s.QuestionCount, 3);
+    EXPECT_EQ(s.TotalPoints, 5);
+    EXPECT_EQ(s.CurrentNo, 1);
+    EXPECT_EQ(s.CurrentPoints, 3);
+    EXPECT_EQ(s.KeyWords[0], QStringLiteral("kanal"));
+    EXPECT_EQ(s.KeyWords[1], QStringLiteral("16"));
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("Frage Nr.:  1    Wertigkeit:  3 Pkt."));
+    EXPECT_EQ(w->Label11->text(), QStringLiteral("Anzahl der Fragen 3"));
+    EXPECT_EQ(w->Label10->text(), QStringLiteral("Fragebereich: Funkverkehr"));
+    EXPECT_EQ(w->Label13->text(), QStringLiteral("Frage 101 des Fragenkatalogs"));
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("Verbleibende Zeit: 60:00 Min"));
+    EXPECT_EQ(plain(w->RVFrage),
+              QStringLiteral("Auf welchem Kanal rufen Sie die Küstenfunkstelle?"));
+    EXPECT_EQ(plain(w->RVAntw), QStringLiteral("Antwort 101 mit kanal 16."));
+    EXPECT_EQ(w->module().RemainingMinutes, 60);
+    EXPECT_EQ(w->module().RemainingHours, 10);
+    EXPECT_TRUE(w->module().Waiting);
+
+    // Waiting: only the start (and the result) can be used.
+    EXPECT_EQ(w->StartB->text(), QStringLiteral("&Start"));
+    EXPECT_TRUE(w->StartB->isEnabled());
+    for (auto* b : {w->PauseB, w->NFB, w->VFB, w->FRCheck, w->Cheat})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(w->RichView1->isReadOnly());
+    EXPECT_TRUE(w->PopStart->isEnabled() && w->PopResult->isEnabled());
+    EXPECT_FALSE(w->PopNext->isEnabled() || w->PopPrior->isEnabled() || w->PopCheck->isEnabled() ||
+                 w->PopPause->isEnabled());
+    EXPECT_TRUE(w->Panel1->isHidden() && w->Panel3->isHidden() && w->NewBog->isHidden());
+    EXPECT_EQ(w->statusText(), kDefaultStatusText);
+
+    QStringList menus;
+    for (QAction* top : w->MainMenu1->actions()) {
+        QStringList items;
+        for (QAction* a : top->menu()->actions())
+            items << a->text();
+        menus << top->text() + QLatin1Char(':') + items.join(QLatin1Char('/'));
+    }
+    EXPECT_EQ(menus,
+              QStringList({"Programm:Einstellungen.../Beenden", "Hilfe:Über/Hotline und Adresse"}));
+}
+
+TEST_F(ExamWindow, ChoosingAnEntryLoadsItsSelection) {
+    const auto w = open();
+    struct Case {
+        int p;
+        int count, points;
+        QString label2, label10, label13;
+    };
+    const Case cases[] = {
+        {1, 1, 2, "Verbleibende Zeit: 60:00 Min", "Fragebereich: Notverkehr",
+         "Frage 201 des Fragenkatalogs"},
+        {2, 0, 0, "Verbleibende Zeit: 60:00 Min", "kein Bereich", "Frage ??"},
+        {10, 5, 9, "Verbleibende Zeit: 10:00:00 Std", "Fragebereich: Funkverkehr",
+         "Frage 101 des Fragenkatalogs"},
+    };
+    for (const auto& c : cases) {
+        w->FBwahl->setCurrentIndex(c.p);
+        w->FBwahlClick(c.p);
+        const auto& s = w->state();
+        EXPECT_EQ(s.QuestionCount, c.count) << c.p;
+        EXPECT_EQ(s.TotalPoints, c.points) << c.p;
+        EXPECT_EQ(s.LastSheetIndex, c.p);
+        EXPECT_EQ(w->Label11->text(), QStringLiteral("Anzahl der Fragen %1").arg(c.count));
+        EXPECT_EQ(w->Label2->text(), c.label2) << c.p;
+        EXPECT_EQ(w->Label10->text(), c.label10) << c.p;
+        EXPECT_EQ(w->Label13->text(), c.label13) << c.p;
+    }
+    EXPECT_EQ(w->state().CurrentPoints, 3);
+}
+
+TEST_F(ExamWindow, SavedAnswerComesBackWhenItsQuestionBecomesCurrent) {
+    const auto w = open();
+    w->FBwahl->setCurrentIndex(1);
+    w->FBwahlClick(1);
+    EXPECT_TRUE(plain(w->RichView1).isEmpty()); // a new selection starts with an empty answer
+    w->DataChange();
+    EXPECT_EQ(plain(w->RichView1), QStringLiteral("gespeicherte Antwort"));
+    EXPECT_TRUE(w->state().SavedAnswerLoaded);
+}
+
+TEST_F(ExamWindow, ChoosingTheLoadedEntryAgainOnlyMovesTheFocus) {
+    const auto w = open();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    auto& s = w->state();
+    s.CorrectCount = 4;
+    s.AnswerChecked = true;
+    w->StartB->setText(QStringLiteral("&Weiter"));
+    w->RichView1->setPlainText(QStringLiteral("Kanal 16"));
+    w->FBwahl->setFocus();
+
+    w->FBwahlClick(0);
+    EXPECT_EQ(w->StartB->text(), QStringLiteral("&Weiter"));
+    EXPECT_EQ(plain(w->RichView1), QStringLiteral("Kanal 16"));
+    EXPECT_TRUE(s.AnswerChecked);
+    EXPECT_EQ(QApplication::focusWidget(), w->RichView1);
+
+    // Another sheet starts a new run, but the counters wait for "&Start".
+    w->FBwahl->setCurrentIndex(1);
+    w->FBwahlClick(1);
+    EXPECT_EQ(w->StartB->text(), QStringLiteral("&Start"));
+    EXPECT_TRUE(plain(w->RichView1).isEmpty());
+    EXPECT_FALSE(s.AnswerChecked);
+    EXPECT_EQ(s.CorrectCount, 4);
+    w->close();
+}
+
+TEST_F(ExamWindow, TheExamKindBoxesKeepExactlyOneTicked) {
+    const auto w = open();
+    w->KPruef->setChecked(true); // a change made by code counts as a click
+    EXPECT_FALSE(w->NormPruef->isChecked());
+    EXPECT_TRUE(w->state().LastSimplified);
+    EXPECT_EQ(w->state().QuestionCount, 2); // 102 is not part of the simplified exam
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("Verbleibende Zeit: 30:00 Min"));
+
+    w->NormPruef->setChecked(true);
+    EXPECT_FALSE(w->KPruef->isChecked());
+    EXPECT_EQ(w->state().QuestionCount, 3);
+    EXPECT_FALSE(w->state().LastSimplified);
+
+    w->NormPruef->setChecked(false); // the last ticked box cannot be unticked
+    EXPECT_TRUE(w->NormPruef->isChecked());
+}
+
+TEST_F(ExamWindow, OptionsAreReadAtCreation) {
+    test::storeSettings({{"NoZeit", "true"}, {"Mauswert", "true"}});
+    environment.soundDevice = false;
+    const auto w = open();
+    EXPECT_TRUE(w->module().NoZeit);
+    EXPECT_TRUE(w->module().WEnde);
+    EXPECT_TRUE(w->module().NotSound); // no sound device: off for this run only
+    EXPECT_FALSE(readOptions().NotSound);
+    EXPECT_EQ(w->RichView1->statusTip(), answerViewHint(true));
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("Keine Zeitvorgabe, Status: Warte"));
+}
+
+TEST_F(ExamWindow, ClosingRemovesTheCatalogueAndTheNamedFiles) {
+    for (const char* name :
+         {"ZIRIDIVUD.DBF", "ZIRIDIVUD.DBT", "SRCvollA.rvf", "SRCvoll.rvf", "eigene.txt"})
+        test::writeBytes(program / name, "alt");
+    const auto w = open();
+    const auto extracted = w->catalogueDirectory();
+    ASSERT_TRUE(std::filesystem::exists(extracted / kTableName));
+    w->show();
+    w->close();
+    EXPECT_FALSE(std::filesystem::exists(extracted));
+    EXPECT_TRUE(test::entriesOf(temp.fs()).empty());
+    EXPECT_EQ(test::entriesOf(program.fs()),
+              (std::vector<std::string>{kArchiveName, "eigene.txt"}));
+}
+
+TEST_F(ExamWindow, UnreadableTableShowsItsMessageAndClosesAfterASecond) {
+    std::vector<ArchiveEntry> broken = test::catalogueEntries(fixtureRecords());
+    broken[0].bytes = std::string(600, 'Q');
+    writeArchive(program / kArchiveName, broken, QString::fromLatin1("Vq#62m!Kt405"));
+
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    test::ModalWatcher watcher([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return false;
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->buttons().front()->click();
+        return true;
+    });
+    auto* w = new TfrmSRCFragen(nullptr, module, environment);
+    EXPECT_TRUE(w->state().ErrorFlag);
+    EXPECT_EQ(caption, QStringLiteral("Programmfehler"));
+    EXPECT_EQ(text, QStringLiteral(
+                        "Lesen der Basisdaten fehlgeschlagen.\nProgrammstart nicht möglich. Bitte\n"
+                        "installieren Sie das Programm erneut."));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(w->FBwahl->count(), 0);
+    QElapsedTimer clock;
+    clock.start();
+    runModal(w);
+    EXPECT_GE(clock.elapsed(), 900);
+    EXPECT_LT(clock.elapsed(), 5000);
+    delete w;
+    EXPECT_TRUE(test::entriesOf(temp.fs()).empty());
+}
+
+TEST_F(ExamWindow, SizeLimitsAndFontSizesFollowTheWidth) {
+    const auto w = open();
+    w->show();
+    w->resize(500, 400);
+    EXPECT_EQ(w->size(), QSize(640, 480));
+    w->resize(1600, 1200);
+    EXPECT_EQ(w->size(), QSize(1024, 768));
+    const bool fine = w->screen()->logicalDotsPerInch() > 96;
+    w->resize(800, 600);
+    EXPECT_EQ(w->StartB->font().pointSize(), fine ? 8 : 10);
+    EXPECT_EQ(w->Panel1->font().pointSize(), fine ? 10 : 12);
+    EXPECT_EQ(w->EndePr->font().pointSize(), fine ? 9 : 11);
+    w->resize(650, 500);
+    EXPECT_EQ(w->StartB->font().pointSize(), fine ? 7 : 9);
+    EXPECT_EQ(w->Label3->font().pointSize(), fine ? 8 : 10);
+    w->close();
+}
+
+TEST_F(ExamWindow, ShownItMaximisesItselfOnce) {
+    const auto w = open();
+    w->show();
+    EXPECT_EQ(w->state().ShowCount, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->state().ShowCount == 2; }, 3000));
+    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+    w->close();
+}
+
+TEST_F(ExamWindow, F1ShowsTheExamWindowsHelpPage) {
+    std::filesystem::create_directories(program / "help");
+    std::filesystem::copy_file(test::helpSource() / "3000.html", program / "help" / "3000.html");
+    const auto w = open();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    w->RichView1->setFocus();
+    QTest::keyClick(w->RichView1, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(w->findChild<HelpWindow*>(), nullptr);
+    QTest::keyClick(w->RichView1, Qt::Key_F1);
+    auto* help = w->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->browser()->source().toLocalFile().endsWith(QStringLiteral("help/3000.html")));
+    EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("Prüfen")));
+    w->close();
+}
+
+} // namespace
+} // namespace quenlit
