@@ -44,11 +44,6 @@ std::string priorityOr(Controller& c, const char* fallback) {
     return prio.empty() ? fallback : prio;
 }
 
-void showLines(Controller& c, const std::string& l1, const std::string& l2) {
-    setMemoLine(c, 0, l1);
-    setMemoLine(c, 1, l2);
-}
-
 } // namespace
 
 std::string FieldOf(std::string_view text, char separator, int n) {
@@ -199,10 +194,10 @@ void ShowMemorySlot(Controller& c, const std::string& section, int n) {
     const std::string mo = field(c, section, "MO", n);
     const std::string label = section == "CallV" ? "TX" + num(n) : (n < 10 ? "R0" : "R") + num(n);
     if (!mo.empty()) {
-        showLines(c, mo, field(c, section, "MU", n));
+        setMemoLines(c, mo, field(c, section, "MU", n));
         return;
     }
-    showLines(c, label + ": no saved call", " ");
+    setMemoLines(c, label + ": no saved call", " ");
     if (c.state.MemMenuState > 0) c.panel.setKey(Key::Ent, false);
     if (c.state.MemMenuState == 4) c.panel.setKey(Key::Ent, true);
 }
@@ -393,7 +388,7 @@ std::array<std::string, 2> SentCallListLines(Controller& c, int i) {
 
 void ShowSentCallListLine(Controller& c) {
     const auto lines = SentCallListLines(c, c.state.LogIndex - 1);
-    showLines(c, lines[0], lines[1]);
+    setMemoLines(c, lines[0], lines[1]);
 }
 
 int detailPageCount(int typeCode, int previous) {
@@ -422,7 +417,7 @@ void ShowDetailPage(Controller& c) {
     const std::string& section = s.ViewSection;
     auto f = [&](const char* name) { return field(c, section, name, s.MemSlot); };
     const int page = s.ViewPage;
-    auto lines = [&](const std::string& a, const std::string& b) { showLines(c, a, b); };
+    auto lines = [&](const std::string& a, const std::string& b) { setMemoLines(c, a, b); };
     auto prioOrRoutine = [&] {
         const std::string p = f("Prio");
         return centred(p.empty() ? "routine" : p, 22);

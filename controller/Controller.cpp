@@ -1,5 +1,6 @@
 #include "Controller.h"
 
+#include "Acknowledgements.h"
 #include "DistressAlert.h"
 #include "KeyDispatch.h"
 #include "Power.h"
@@ -20,6 +21,7 @@ Controller::Controller(std::string appDir, TimerBank& timerBank, Clock& clk, Ser
     installPowerTimers(*this);
     installDistressTimers(*this);
     installPeerStationTimers(*this);
+    installAcknowledgementTimers(*this);
 }
 
 std::string Controller::file(std::string_view name) const {

@@ -95,8 +95,11 @@ struct ControllerState : MenuFlags {
     bool EntryActive = false;
     int QuickSetMode = 0; // alarm mode being chosen in the quick settings, 0..3
     bool CallReady = false;
-    std::string CallWorkText;  // markers such as "§§§§§"
-    std::string CallIndexText; // markers such as "lookmaysel"
+    // Where a distress relay stands: "corr" while an MMSI is typed, "§§§§§"
+    // while the distress alert's nature and position entry works for it,
+    // "lookmaysel" when it is ready for review.
+    std::string CallWorkText;
+    std::string CallIndexText; // emptied with it when a relay is sent
     int PhonePage = 0;
     bool RelayAddrSet = false;
     int MemSlot = 0;
@@ -135,6 +138,13 @@ struct ControllerState : MenuFlags {
     // Entry check of MMSI and number templates
     int EntryCursor = 0;
     bool EntryOpen = false;
+
+    // Call menu and acknowledgements
+    bool RelayToAll = false; // the relay chosen in list 2 goes to all ships
+    std::string CallTypeText; // the type of call as the transmit line shows it
+    // The peer display kept across the reset that ends a distress relay;
+    // the reset must not clear them, the answer shows them again after it.
+    std::array<std::string, 2> SavedPeerLines{};
 
     void ClearMenuFlags() { static_cast<MenuFlags&>(*this) = MenuFlags{}; }
 };

@@ -45,6 +45,11 @@ void setMemoLine(Controller& c, int index, std::string_view text) {
     c.panel.display[static_cast<std::size_t>(index)] = std::string(text);
 }
 
+void setMemoLines(Controller& c, std::string_view line1, std::string_view line2) {
+    setMemoLine(c, 0, line1);
+    setMemoLine(c, 1, line2);
+}
+
 void LoadMemo(Controller& c, const std::string& fileName, std::string_view sectionName) {
     // The display is cleared before the file is opened: a missing script
     // leaves it empty, and the working copies keep their old values.

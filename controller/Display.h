@@ -23,6 +23,8 @@ ScriptSection readScriptSection(const std::string& fileName, std::string_view se
 
 // Memo1 line 0 or 1; any other index has no effect.
 void setMemoLine(Controller& c, int index, std::string_view text);
+// Both lines of Memo1 at once.
+void setMemoLines(Controller& c, std::string_view line1, std::string_view line2);
 
 void LoadMemo(Controller& c, const std::string& fileName, std::string_view sectionName);
 // The usual call: the program's own "Option1.txt".

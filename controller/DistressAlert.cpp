@@ -57,8 +57,7 @@ void clearAlertFlags(ControllerState& s) {
 }
 
 void startAnimationAndPeer(Controller& c) {
-    c.panel.animationVisible = true;
-    c.panel.animationRunning = true;
+    c.panel.showAnimation(true);
     c.timers.setInterval(TimerId::Timer5, 3500);
     c.timers.start(TimerId::Timer5);
 }

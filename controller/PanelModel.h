@@ -67,6 +67,8 @@ struct PanelModel {
 
     bool animationVisible = false;
     bool animationRunning = false;
+    // The transmission animation is shown exactly while it runs.
+    void showAnimation(bool on) { animationVisible = on; animationRunning = on; }
     int animationFrame = 0;
 
     // Raised once after each handled event; the view repaints from the model.

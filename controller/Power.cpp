@@ -146,6 +146,9 @@ void ControllerReset(Controller& c) {
 
     p.resetHintVisible = false;
     t.stop(TimerId::Timer13);
+    // An answer still waiting for the peer's CLR ends with the call: a later
+    // click there would otherwise confirm a distress alert nobody sent.
+    p.peerClrEnabled = false;
     s.PosEditMark = false;
     s.AcknKind = 0;
 
@@ -179,8 +182,7 @@ void ControllerReset(Controller& c) {
 
     ReadMenuSettings(c);
 
-    p.animationRunning = false;
-    p.animationVisible = false;
+    p.showAnimation(false);
     t.stop(TimerId::Animation);
     t.stop(TimerId::Timer5);
     s.PageFlag = false;

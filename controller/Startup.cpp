@@ -84,8 +84,7 @@ void FormCreate(Controller& c) {
 void TBtn1Click(Controller& c) {
     auto& p = c.panel;
     p.channelDigitsVisible = true;
-    p.animationVisible = false;
-    p.animationRunning = false;
+    p.showAnimation(false);
     if (p.powerOn) {
         ClockON(c);
         p.solutionsEnabled = true;

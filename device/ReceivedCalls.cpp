@@ -35,8 +35,7 @@ void ReceivedCallKey(Controller& c) {
 void Timer5Timer(Controller& c) {
     ShowCon(c);
     c.timers.stop(TimerId::Timer5);
-    c.panel.animationRunning = false;
-    c.panel.animationVisible = false;
+    c.panel.showAnimation(false);
 }
 
 void ShowCon(Controller& c) {
