@@ -6,9 +6,11 @@
 #include "HelpWindow.h"
 #include "Options.h"
 #include "RichStyles.h"
+#include "SRCAWert.h"
 #include "SRCCopyr.h"
 #include "Sound.h"
 #include "info.h"
+#include "mb.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +32,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -56,7 +59,7 @@ void setHint(QWidget* w, const QString& hint) {
     w->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
-void showError(QWidget* owner, const QString& text) {
+void showProgramError(QWidget* owner, const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Programmfehler"), text,
                     QMessageBox::NoButton, owner);
     box.setObjectName(QStringLiteral("ProgrammfehlerBox"));
@@ -69,6 +72,9 @@ QPushButton* functionButton(const QString& caption, const char* name, const QStr
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     b->setCursor(Qt::PointingHandCursor);
+    // Clicking a button leaves the focus in the answer view, so the next
+    // ENTER still goes on from there.
+    b->setFocusPolicy(Qt::NoFocus);
     b->setMinimumHeight(30);
     b->setAutoDefault(false);
     setHint(b, hint);
@@ -127,7 +133,8 @@ TfrmSRCFragen::TfrmSRCFragen(QWidget* owner, ModuleState& module,
     : QMainWindow(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                              Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                              Qt::WindowCloseButtonHint),
-      module_(module), environment_(environment) {
+      module_(module), environment_(environment), run_(module, state_, *this),
+      player_(new WavePlayer(this)) {
     setObjectName(QStringLiteral("frmSRCFragen"));
     setWindowTitle(kWindowCaption);
     setWindowIcon(examWindowIcon());
@@ -139,18 +146,21 @@ TfrmSRCFragen::TfrmSRCFragen(QWidget* owner, ModuleState& module,
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    Timer1.setInterval(1000);
-    Timer2.setInterval(5000);
-    Timer2.setSingleShot(true);
-    Timer3.setInterval(1000);
-    connect(&Timer3, &QTimer::timeout, this, &TfrmSRCFragen::Timer3Timer);
+    // The run's three timers live on its own clock; one system timer wakes
+    // the run when the next of them is due.
+    clock_.setSingleShot(true);
+    connect(&clock_, &QTimer::timeout, this, [this] {
+        run_.timers.advanceTo(wallNow());
+        render();
+    });
+    wall_.start();
 
     // Creation, step by step. Layout at 96 dpi is what Qt's device-independent
     // pixels give us anyway.
     module_.resetRun();
     state_ = ExamWindowState{};
     Panel1->hide();
-    Timer2.stop();
+    run_.timers.stop(ExamTimer::Timer2);
     Label3->setText(kMakerNotice);
     module_.IsWindowsXP = false;
 
@@ -162,19 +172,20 @@ TfrmSRCFragen::TfrmSRCFragen(QWidget* owner, ModuleState& module,
     setHint(RVFrage, kDefaultStatusText);
 
     if (state_.ErrorFlag) {
-        showError(this, kProvisionFailed);
+        showProgramError(this, kProvisionFailed);
     } else {
         try {
             table_.emplace(QuestionTable::open(catalogue_.directory()));
         } catch (const std::exception&) {
             state_.ErrorFlag = true;
-            showError(this, kTableFailed);
+            showProgramError(this, kTableFailed);
         }
     }
 
     if (state_.ErrorFlag) {
-        Timer3.start();
+        run_.timers.start(ExamTimer::Timer3);
     } else {
+        run_.setTable(&*table_);
         if (!environment_.soundDevice) module_.NotSound = true;
         for (int p = 0; p <= kWholeCatalogue; ++p)
             FBwahl->addItem(sheetIcon(p), sheetEntryText(p));
@@ -187,13 +198,14 @@ TfrmSRCFragen::TfrmSRCFragen(QWidget* owner, ModuleState& module,
         module_.RemainingHours = full ? 10 : 6;
         // With the time limit switched off the label keeps its status text;
         // a time shown here would promise a limit that does not exist.
-        Label2->setText(selectionTimeText(0, full, module_.NoZeit));
+        run_.panel.Label2 = selectionTimeText(0, full, module_.NoZeit);
         state_.AnsweredNumbers.clear();
         setHint(PAnotCheck,
                 QStringLiteral(" Antwort nicht prüfen, der eingegebene Text wird wieder angezeigt "
                                "wenn Sie zu dieser Farage zurückkehren"));
     }
 
+    render();
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }
@@ -203,9 +215,8 @@ TfrmSRCFragen::~TfrmSRCFragen() {
     // The controls outlive this part of the window by a moment; the answer
     // view must not report its focus into state that is gone.
     RichView1->disconnect(this);
-    Timer1.stop();
-    Timer2.stop();
-    Timer3.stop();
+    clock_.stop();
+    player_->stop();
 }
 
 void TfrmSRCFragen::buildWindow() {
@@ -291,10 +302,13 @@ void TfrmSRCFragen::buildWindow() {
                        "border: 1px solid #7a0a10; }"));
     Panel1->setAlignment(Qt::AlignCenter);
     Panel1->setTextFormat(Qt::PlainText); // its texts are indented with blanks
+    Panel1->setWordWrap(true);            // a narrow window must not cut a warning off
     EndePr = functionButton(
         QStringLiteral("Bitte bestätigen, Prüfung ist beendet"), "EndePr",
         QStringLiteral(" Bitte klicken Sie hier um diesen Lehrnabschnitt zu beenden"), Panel1);
     EndePr->hide();
+    EndePr->setFocusPolicy(Qt::StrongFocus);
+    EndePr->setAutoDefault(true);
     EndePr->installEventFilter(this);
 
     // Question.
@@ -314,7 +328,10 @@ void TfrmSRCFragen::buildWindow() {
     auto* g3 = new QVBoxLayout(GroupBox3);
     g3->setContentsMargins(8, 10, 8, 8);
     g3->addWidget(RVFrage);
-    Panel3 = new QFrame(GroupBox3);
+    // The warning lies over the question, and over the top of the answer
+    // when the question is too low for its text; so it belongs to the
+    // window's background rather than to the question's group.
+    Panel3 = new QFrame(central);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setFrameShape(QFrame::Box);
     Panel3->setAutoFillBackground(true);
@@ -329,6 +346,12 @@ void TfrmSRCFragen::buildWindow() {
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PAnotCheck = functionButton(QStringLiteral("Nicht Prüfen"), "PAnotCheck", QString(), Panel3);
     PACheck = functionButton(QStringLiteral("Jetzt Prüfen"), "PACheck", QString(), Panel3);
+    // The keys of the run wait while the warning is up; its own buttons
+    // answer the keyboard.
+    for (QPushButton* b : {PAnotCheck, PACheck}) {
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setAutoDefault(true);
+    }
     Panel3->hide();
 
     // Answer.
@@ -420,6 +443,21 @@ void TfrmSRCFragen::buildWindow() {
         w->installEventFilter(this);
 
     connect(FBwahl, &QComboBox::activated, this, &TfrmSRCFragen::FBwahlClick);
+    const auto wire = [this](QPushButton* b, void (ExamRun::*handler)()) {
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { act([&] { (run_.*handler)(); }); });
+    };
+    wire(StartB, &ExamRun::StartBClick);
+    wire(PauseB, &ExamRun::PauseBClick);
+    wire(AuswB, &ExamRun::AuswBClick);
+    wire(VFB, &ExamRun::VFBClick);
+    wire(NFB, &ExamRun::NFBClick);
+    wire(FRCheck, &ExamRun::FRCheckClick);
+    wire(Cheat, &ExamRun::CheatClick);
+    wire(PAnotCheck, &ExamRun::PAnotCheckClick);
+    wire(PACheck, &ExamRun::PACheckClick);
+    wire(EndePr, &ExamRun::EndePrClick);
+    wire(NewBog, &ExamRun::NewBogClick);
     connect(KPruef, &QCheckBox::toggled, this, &TfrmSRCFragen::KPruefClick);
     connect(NormPruef, &QCheckBox::toggled, this, &TfrmSRCFragen::NormPruefClick);
 }
@@ -452,6 +490,15 @@ void TfrmSRCFragen::buildMenus() {
     PopResult = PopFR->addAction(QStringLiteral("Erreichtes Ergebnis"));
     for (QAction* a : {PopNext, PopPrior, PopCheck, PopPause})
         a->setEnabled(false);
+    const auto wire = [this](QAction* a, void (ExamRun::*handler)()) {
+        connect(a, &QAction::triggered, this, [this, handler] { act([&] { (run_.*handler)(); }); });
+    };
+    wire(PopNext, &ExamRun::NFBClick);
+    wire(PopPrior, &ExamRun::VFBClick);
+    wire(PopCheck, &ExamRun::FRCheckClick);
+    wire(PopStart, &ExamRun::StartBClick);
+    wire(PopPause, &ExamRun::PauseBClick);
+    wire(PopResult, &ExamRun::AuswBClick);
     connect(RichView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopFR->popup(RichView1->mapToGlobal(at)); });
 }
@@ -475,11 +522,6 @@ void TfrmSRCFragen::provideCatalogue() {
     if (!catalogue_.ok()) state_.ErrorFlag = true;
 }
 
-const Question* TfrmSRCFragen::currentQuestion() const {
-    if (!table_ || cursor_ >= selection_.size()) return nullptr;
-    return &table_->at(selection_[cursor_]);
-}
-
 QString TfrmSRCFragen::statusText() const {
     return SBar->text();
 }
@@ -489,6 +531,7 @@ bool TfrmSRCFragen::wholeCatalogue() const {
 }
 
 void TfrmSRCFragen::setStatusText(const QString& text) {
+    run_.panel.Label2 = text;
     Label2->setText(text);
 }
 
@@ -497,6 +540,7 @@ void TfrmSRCFragen::setAnswerHint(const QString& hint) {
 }
 
 void TfrmSRCFragen::FBwahlClick(int index) {
+    run_.SheetIndex = index;
     if (!(index == state_.LastSheetIndex && KPruef->isChecked() == state_.LastSimplified))
         LoadSelection();
     RichView1->setFocus();
@@ -514,88 +558,215 @@ void TfrmSRCFragen::NormPruefClick(bool ticked) {
         KPruef->setChecked(false);
     else if (!KPruef->isChecked())
         NormPruef->setChecked(true);
+    run_.Full = NormPruef->isChecked();
 }
 
 void TfrmSRCFragen::LoadSelection() {
-    const int p = FBwahl->currentIndex();
-    const bool simplified = KPruef->isChecked();
-    state_.TotalPoints = 0;
-    state_.QuestionCount = 0;
-    selection_.clear();
-    if (table_) {
-        selection_ = table_->select(p, simplified);
-        state_.TotalPoints = table_->totalPoints(selection_);
-        state_.QuestionCount = static_cast<int>(selection_.size());
-    }
-    cursor_ = 0;
-    DataChange();
-
-    state_.CurrentNo = 1;
-    Label1->setText(questionNumberText(state_.CurrentNo, state_.CurrentPoints));
-    Label11->setText(questionCountText(state_.QuestionCount));
-    Label2->setText(selectionTimeText(p, NormPruef->isChecked(), module_.NoZeit));
-    module_.TimeExpired = false;
-    module_.TimerWasRunning = false;
-    if (p == state_.LastSheetIndex && simplified == state_.LastSimplified) return;
-
-    // A different selection: back to the start of a run.
-    Timer1.stop();
-    module_.Waiting = true;
-    EnterPauseState();
-    NewBog->hide();
-    state_.AnswerFocused = false;
-    module_.Paused = false;
-    state_.AnswerChecked = false;
-    StartB->setText(QStringLiteral("&Start"));
-    RichView1->clear();
-    RichView1->setReadOnly(true);
-    state_.LastSheetIndex = p;
-    state_.LastSimplified = simplified;
-    if (!module_.NotSound && state_.ShowCount != 0) playSound(4);
+    run_.SheetIndex = FBwahl->currentIndex();
+    run_.Simplified = KPruef->isChecked();
+    run_.Full = NormPruef->isChecked();
+    act([this] { run_.LoadSelection(); });
 }
 
 void TfrmSRCFragen::DataChange() {
-    const Question* q = currentQuestion();
-    if (!state_.InCheck && q && !q->antwort.isEmpty()) {
-        showDocument(RichView1, q->antwort);
-        state_.SavedAnswerLoaded = true;
+    act([this] { run_.DataChange(); });
+}
+
+void TfrmSRCFragen::EnterPauseState() {
+    act([this] { run_.EnterPauseState(); });
+}
+
+void TfrmSRCFragen::advanceTime(Millis ms) {
+    run_.timers.advanceBy(ms);
+    render();
+}
+
+void TfrmSRCFragen::render() {
+    const RunPanel& p = run_.panel;
+    StartB->setEnabled(p.StartB);
+    StartB->setText(p.StartCaption);
+    PauseB->setEnabled(p.PauseB);
+    AuswB->setEnabled(p.AuswB);
+    VFB->setEnabled(p.VFB);
+    NFB->setEnabled(p.NFB);
+    FRCheck->setEnabled(p.FRCheck);
+    Cheat->setEnabled(p.Cheat);
+    NewBog->setVisible(p.NewBogVisible);
+    PopStart->setEnabled(p.PopStart);
+    PopPause->setEnabled(p.PopPause);
+    PopNext->setEnabled(p.PopNext);
+    PopPrior->setEnabled(p.PopPrior);
+    PopCheck->setEnabled(p.PopCheck);
+    FBwahl->setEnabled(p.SheetListEnabled);
+    KPruef->setEnabled(p.KindBoxesEnabled);
+    NormPruef->setEnabled(p.KindBoxesEnabled);
+    for (QGroupBox* g : {GroupBox1, GroupBox4, GroupBox5})
+        g->setEnabled(p.GroupsEnabled);
+    RichView1->setReadOnly(p.AnswerReadOnly);
+    Label1->setText(p.Label1);
+    Label2->setText(p.Label2);
+    Label10->setText(p.Label10);
+    Label11->setText(p.Label11);
+    Label13->setText(p.Label13);
+    Panel1->setText(p.Panel1Text);
+    Panel1->setAlignment(p.Panel1Centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    const bool expiryBefore = EndePr->isVisibleTo(this) && Panel1->isVisibleTo(this);
+    const bool warningBefore = Panel3->isVisibleTo(this);
+    EndePr->setVisible(p.EndePrVisible);
+    Panel1->setVisible(p.Panel1Visible);
+    if (p.Panel1Visible) Panel1->raise();
+    Label4->setText(p.Label4);
+    Panel3->setVisible(p.Panel3Visible);
+    if (p.Panel3Visible) Panel3->raise();
+    // The panels that wait for their buttons take the focus, so ENTER or the
+    // space bar answers them; afterwards it goes back to the answer.
+    const bool expiryNow = p.EndePrVisible && p.Panel1Visible;
+    if (p.Panel3Visible && !warningBefore) PACheck->setFocus();
+    if (expiryNow && !expiryBefore) EndePr->setFocus();
+    if ((warningBefore && !p.Panel3Visible) || (expiryBefore && !expiryNow)) RichView1->setFocus();
+    armClock();
+}
+
+void TfrmSRCFragen::syncClock() {
+    if (!environment_.virtualTime) run_.timers.advanceTo(wallNow());
+}
+
+void TfrmSRCFragen::armClock() {
+    if (environment_.virtualTime) return;
+    const auto next = run_.timers.nextDeadline();
+    if (!next) {
+        clock_.stop();
+        return;
     }
-    Label10->setText(subjectText(q));
-    Label13->setText(catalogueNumberText(q));
-    state_.KeyWords = q ? keyWordsOf(*q) : std::array<QString, 5>{};
-    state_.CurrentPoints =
-        q ? static_cast<int>(std::clamp<qint64>(q->punkte.value_or(0), INT_MIN, INT_MAX)) : 0;
+    const qint64 wait = std::max<qint64>(0, *next - wallNow());
+    clock_.start(static_cast<int>(std::min<qint64>(wait, INT_MAX)));
+}
+
+// ---- What the run asks of the window ----
+
+QString TfrmSRCFragen::answerText() const {
+    return RichView1->toPlainText();
+}
+
+bool TfrmSRCFragen::answerEmpty() const {
+    return RichView1->document()->isEmpty();
+}
+
+void TfrmSRCFragen::clearAnswer() {
+    RichView1->clear();
+    // Typing starts again in the normal text, not in the last verdict's style.
+    RichView1->setCurrentCharFormat(QTextCharFormat());
+}
+
+void TfrmSRCFragen::appendParagraph(const QString& text, TextStyle style) {
+    QTextCursor c(RichView1->document());
+    c.movePosition(QTextCursor::End);
+    if (!RichView1->document()->isEmpty()) c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    QString shown = text.toHtmlEscaped();
+    shown.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    c.insertHtml(
+        QStringLiteral("<span class=\"t%1\">%2</span>").arg(static_cast<int>(style)).arg(shown));
+}
+
+void TfrmSRCFragen::appendDocument(const QString& html) {
+    QTextCursor c(RichView1->document());
+    c.movePosition(QTextCursor::End);
+    c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    c.insertHtml(html);
+}
+
+QString TfrmSRCFragen::answerDocument() const {
+    return RichView1->toHtml();
+}
+
+bool TfrmSRCFragen::loadAnswer(const QString& html) {
+    showDocument(RichView1, html);
+    return true;
+}
+
+void TfrmSRCFragen::focusAnswer() {
+    RichView1->setFocus();
+}
+
+void TfrmSRCFragen::showQuestion(const Question* q) {
     showDocument(RVFrage, q ? q->frage : QString());
     showDocument(RVAntw, q ? q->loesung : QString());
 }
 
-void TfrmSRCFragen::EnterPauseState() {
-    module_.Paused = true;
-    StartB->setEnabled(true);
-    PauseB->setEnabled(false);
-    NewBog->setVisible(state_.ShowCount != 0);
-    Timer1.stop();
-    module_.TimerWasRunning = false;
-    for (auto* b : {Cheat, FRCheck, NFB, VFB})
-        b->setEnabled(false);
-    PopStart->setEnabled(true);
-    for (QAction* a : {PopPause, PopNext, PopPrior, PopCheck})
-        a->setEnabled(false);
-    if (module_.NoZeit && !module_.Waiting)
-        Label2->setText(QStringLiteral("Keine Zeitvorgabe, Status: Pause"));
-    if (module_.Waiting) return;
-    StartB->setText(QStringLiteral("&Weiter"));
-    FBwahl->setEnabled(false);
-    KPruef->setEnabled(false);
-    NormPruef->setEnabled(false);
+bool TfrmSRCFragen::askEndOfSheet(bool allAnswered) {
+    const QString caption = QStringLiteral(" Information");
+    ButtonCaptions captions;
+    captions.Yes = QStringLiteral("Von Vorne beginnen");
+    captions.No = QStringLiteral("Ich möchte weiterüben");
+    captions.Height = 25;
+    captions.Width = 180;
+    const QString text =
+        allAnswered
+            ? QStringLiteral("Sie haben die letzte Frage dieses Fragebogens erreicht.\n"
+                             "Möchten Sie den Fragebogen von vorne beginnen oder weiterüben?")
+            : QStringLiteral("Sie haben die letzte Frage dieses Fragebogens erreicht, es wurden "
+                             "aber nicht alle Fragen beantwortet.\nMöchten Sie den Fragebogen "
+                             "von vorne beginnen oder weiterüben?");
+    const bool restart = ShowModalMessage(text, &caption, true, mbYesNo | mbIconQuestion,
+                                          MessagePosition::MainWindowCenter, captions) == mrYes;
+    syncClock();
+    return restart;
 }
 
-void TfrmSRCFragen::Timer3Timer() {
-    if (state_.ErrorFlag) {
-        Timer3.stop();
-        close();
+void TfrmSRCFragen::lastQuestionInfo(const QString& text) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text,
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("LastQuestionBox"));
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+    syncClock();
+}
+
+bool TfrmSRCFragen::askStart(const QString& text) {
+    const bool yes = ShowModalMessage(text, nullptr, false, mbYesNo | mbIconInformation,
+                                      MessagePosition::MainWindowCenter) == mrYes;
+    syncClock();
+    return yes;
+}
+
+void TfrmSRCFragen::dropDownSheetList() {
+    FBwahl->showPopup();
+}
+
+void TfrmSRCFragen::showHelp() {
+    showHelpContext(this, module_.ProgramDir, kExamWindowHelpContext);
+}
+
+void TfrmSRCFragen::showError(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+    syncClock();
+}
+
+ReportClose TfrmSRCFragen::showReport(const QString& file) {
+    try {
+        TSRCAusw report(this, file);
+        const int result = report.exec();
+        // A timer switched on after the report counts from its closing.
+        syncClock();
+        return result == 1 ? ReportClose::CloseButton : ReportClose::CloseBox;
+    } catch (const std::exception&) {
+        return ReportClose::Failed;
     }
-    // Counting overtime joins here with the exam run.
+}
+
+void TfrmSRCFragen::closeWindow() {
+    close();
+}
+
+void TfrmSRCFragen::playSound(int number) {
+    player_->play(number);
+}
+
+void TfrmSRCFragen::stopSound() {
+    player_->stop();
 }
 
 void TfrmSRCFragen::Einstellungen1Click() {
@@ -618,24 +789,56 @@ void TfrmSRCFragen::Hotline1Click() {
 }
 
 bool TfrmSRCFragen::FormKeyDown(QKeyEvent* e) {
-    if (e->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier)) return false;
-    if (QApplication::mouseButtons() != Qt::NoButton) return false;
-    if (e->key() == Qt::Key_F1) {
-        showHelpContext(this, module_.ProgramDir, kExamWindowHelpContext);
-        return true;
+    if (state_.ErrorFlag) return false;
+    RunKey key = RunKey::Other;
+    switch (e->key()) {
+    case Qt::Key_F1:
+        key = RunKey::F1;
+        break;
+    case Qt::Key_F2:
+        key = RunKey::F2;
+        break;
+    case Qt::Key_F3:
+        key = RunKey::F3;
+        break;
+    case Qt::Key_F4:
+        key = RunKey::F4;
+        break;
+    case Qt::Key_F5:
+        key = RunKey::F5;
+        break;
+    case Qt::Key_F8:
+        key = RunKey::F8;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        key = RunKey::Enter;
+        break;
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return false; // a modifier on its own is not a key press of the learner's
+    default:
+        break;
     }
-    return false;
+    const bool modifiers =
+        e->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
+    bool consumed = false;
+    act([&] {
+        consumed = run_.FormKeyDown(key, modifiers, QApplication::mouseButtons() != Qt::NoButton);
+    });
+    return consumed;
 }
 
 void TfrmSRCFragen::ApplicationHint(const QString& hint) {
+    const QString before = SBar->text();
     SBar->setText(hint.isEmpty() ? kDefaultStatusText : hint);
-    // The hint sound comes with the exam run.
-}
-
-void TfrmSRCFragen::playSound(int number) {
-    // The wave resources and their playback come with the exam run; callers
-    // already keep to the rules of when a sound may play.
-    Q_UNUSED(number);
+    if (run_.hintSound(hint, before)) playSound(5);
 }
 
 QObject* TfrmSRCFragen::firstKeyReceiver() {
@@ -721,8 +924,9 @@ void TfrmSRCFragen::placeOverlays() {
     Panel1->setContentsMargins(8, 2, 8, EndePr->isVisibleTo(Panel1) ? EndePr->height() + 8 : 2);
 
     // The warning covers the lower two thirds of the question, and grows
-    // upwards where that is too little for its text and buttons.
-    const QRect q = RVFrage->geometry();
+    // upwards where that is too little for its text and buttons, and then
+    // downwards over the answer.
+    const QRect q(RVFrage->mapTo(centralWidget(), QPoint(0, 0)), RVFrage->size());
     const int width = q.width() - 4;
     const int titleMinimum = Panel4->fontMetrics().height() + 6;
     const int buttonHeight = PACheck->sizeHint().height();
@@ -731,7 +935,9 @@ void TfrmSRCFragen::placeOverlays() {
     int panelTop = q.top() + q.height() / 3;
     if (q.bottom() - 2 - panelTop < needed)
         panelTop = std::max(q.top() + 2, q.bottom() - 2 - needed);
-    Panel3->setGeometry(q.left() + 2, panelTop, width, q.bottom() - 2 - panelTop);
+    const int panelBottom =
+        std::min(centralWidget()->height() - 2, std::max(q.bottom() - 2, panelTop + needed));
+    Panel3->setGeometry(q.left() + 2, panelTop, width, panelBottom - panelTop);
     Panel4->setGeometry(0, 0, Panel3->width(), std::max(Panel3->height() / 6, titleMinimum));
     const int buttonTop = Panel3->height() - 10 - buttonHeight;
     const int buttonWidth =
@@ -745,9 +951,11 @@ void TfrmSRCFragen::placeOverlays() {
 void TfrmSRCFragen::closeEvent(QCloseEvent* e) {
     if (!closedOnce_) {
         closedOnce_ = true;
-        Timer1.stop();
-        Timer2.stop();
-        Timer3.stop();
+        for (const auto t : {ExamTimer::Timer1, ExamTimer::Timer2, ExamTimer::Timer3})
+            run_.timers.stop(t);
+        clock_.stop();
+        player_->stop();
+        run_.setTable(nullptr);
         if (!state_.ErrorFlag) {
             table_.reset();
             state_.AnsweredNumbers.clear();

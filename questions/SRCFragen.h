@@ -2,18 +2,21 @@
 // The exam window: sheet choice, question, answer, the function buttons and
 // the catalogue behind them. The controls keep the names of the window's
 // definition so the behaviour can be followed into the code.
+#include "ExamRun.h"
 #include "ExamState.h"
 #include "Provision.h"
 #include "QuestionTable.h"
 #include "SRCconf.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -70,11 +73,18 @@ protected:
 // What the window gets from its surroundings rather than from the module state.
 struct ExamEnvironment {
     bool soundDevice = true;
+    // Tests move the run's timers themselves (advanceTime) instead of the
+    // clock on the wall.
+    bool virtualTime = false;
+    // Milliseconds since the window was made; empty: the system's clock.
+    std::function<qint64()> wallClock;
     std::filesystem::path
         tempRoot; // where the private catalogue directory goes; empty: the system's
 };
 
-class TfrmSRCFragen : public QMainWindow, public ConfigHost {
+class WavePlayer;
+
+class TfrmSRCFragen : public QMainWindow, public ConfigHost, public RunView {
     Q_OBJECT
 public:
     TfrmSRCFragen(QWidget* owner, ModuleState& module, const ExamEnvironment& environment);
@@ -83,8 +93,11 @@ public:
     ExamWindowState& state() { return state_; }
     ModuleState& module() { return module_; }
     const QuestionTable* table() const { return table_ ? &*table_ : nullptr; }
-    const std::vector<std::size_t>& selection() const { return selection_; }
-    const Question* currentQuestion() const;
+    const std::vector<std::size_t>& selection() const { return run_.selection(); }
+    const Question* currentQuestion() const { return run_.currentQuestion(); }
+    ExamRun& run() { return run_; }
+    // Moves the run's clock on and shows the result (with virtual time).
+    void advanceTime(Millis ms);
     const std::filesystem::path& catalogueDirectory() const { return catalogue_.directory(); }
     QString statusText() const;
 
@@ -100,7 +113,6 @@ public:
     void LoadSelection();
     void DataChange();
     void EnterPauseState();
-    void Timer3Timer();
     void Einstellungen1Click();
     void Beenden1Click();
     void Uber1Click();
@@ -155,9 +167,26 @@ public:
     QAction* PopPause;
     QAction* PopResult;
 
-    QTimer Timer1;
-    QTimer Timer2;
-    QTimer Timer3;
+    // RunView
+    QString answerText() const override;
+    bool answerEmpty() const override;
+    void clearAnswer() override;
+    void appendParagraph(const QString& text, TextStyle style) override;
+    void appendDocument(const QString& html) override;
+    QString answerDocument() const override;
+    bool loadAnswer(const QString& html) override;
+    void focusAnswer() override;
+    void showQuestion(const Question* q) override;
+    bool askEndOfSheet(bool allAnswered) override;
+    void lastQuestionInfo(const QString& text) override;
+    bool askStart(const QString& text) override;
+    void dropDownSheetList() override;
+    void showHelp() override;
+    void showError(const QString& caption, const QString& text) override;
+    ReportClose showReport(const QString& file) override;
+    void closeWindow() override;
+    void playSound(int number) override;
+    void stopSound() override;
 
 signals:
     void closed();
@@ -175,8 +204,23 @@ private:
     void provideCatalogue();
     void applyFontSizes();
     void placeOverlays();
-    void playSound(int number);
     bool programDirUsable() const;
+    // Shows what the run has written into its panel, then arms the clock
+    // for the run's next timer.
+    void render();
+    void armClock();
+    // Runs one event of the run and shows its result.
+    template <typename F> void act(F&& f) {
+        syncClock();
+        f();
+        render();
+    }
+    // Brings the run's clock up to the wall clock before an event, so a
+    // timer switched on now counts from now.
+    void syncClock();
+    qint64 wallNow() const {
+        return environment_.wallClock ? environment_.wallClock() : wall_.elapsed();
+    }
     QObject* firstKeyReceiver();
 
     ModuleState& module_;
@@ -184,8 +228,10 @@ private:
     ExamWindowState state_;
     ExtractedCatalogue catalogue_;
     std::optional<QuestionTable> table_;
-    std::vector<std::size_t> selection_;
-    std::size_t cursor_ = 0;
+    ExamRun run_;
+    WavePlayer* player_;
+    QTimer clock_;
+    QElapsedTimer wall_;
     bool closedOnce_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "ExamTexts.h"
 #include "HelpWindow.h"
 #include "QuestionTestSupport.h"
+#include "SRCAWert.h"
 #include "SRCFragen.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 namespace quenlit {
@@ -266,11 +268,10 @@ TEST_F(ExamWindow, UnreadableTableShowsItsMessageAndClosesAfterASecond) {
                         "installieren Sie das Programm erneut."));
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(w->FBwahl->count(), 0);
-    QElapsedTimer clock;
-    clock.start();
-    runModal(w);
-    EXPECT_GE(clock.elapsed(), 900);
-    EXPECT_LT(clock.elapsed(), 5000);
+    // The self-close is the run's one-second timer, not an immediate close.
+    EXPECT_TRUE(w->run().timers.enabled(ExamTimer::Timer3));
+    EXPECT_EQ(w->run().timers.interval(ExamTimer::Timer3), 1000);
+    runModal(w); // returns once the window has closed itself
     delete w;
     EXPECT_TRUE(test::entriesOf(temp.fs()).empty());
 }
@@ -317,6 +318,151 @@ TEST_F(ExamWindow, F1ShowsTheExamWindowsHelpPage) {
     EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(help->browser()->source().toLocalFile().endsWith(QStringLiteral("help/3000.html")));
     EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("Prüfen")));
+    w->close();
+}
+
+// The learner's way through a sheet, by mouse and keyboard, with the
+// run's clock moved by the test.
+TEST_F(ExamWindow, SittingASheetFromStartToTheReport) {
+    environment.virtualTime = true;
+    const auto w = open();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    const QString report = program.path() + QStringLiteral("/erg2.rtf");
+
+    QString reportText, reportFamily, endOfSheetCaption;
+    QColor reportBase;
+    bool fileWhileShown = false;
+    test::ModalWatcher dialogs([&](QWidget* modal) {
+        if (auto* r = qobject_cast<TSRCAusw*>(modal)) {
+            reportText = r->Memo1->toPlainText();
+            reportBase = r->Memo1->palette().color(QPalette::Base);
+            reportFamily = r->Memo1->font().family();
+            fileWhileShown = QFile::exists(report);
+            r->BitBtn1->click();
+            return true;
+        }
+        for (auto* b : modal->findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("Ich möchte weiterüben")) {
+                endOfSheetCaption = modal->windowTitle();
+                b->click();
+            }
+        }
+        return false;
+    });
+
+    QTest::mouseClick(w->StartB, Qt::LeftButton);
+    EXPECT_FALSE(w->RichView1->isReadOnly());
+    EXPECT_FALSE(w->StartB->isEnabled());
+    EXPECT_TRUE(w->PauseB->isEnabled() && w->NFB->isEnabled() && !w->VFB->isEnabled());
+    w->RichView1->setFocus();
+    QTest::keyClicks(w->RichView1, QStringLiteral("Ich rufe auf Kanal 16"));
+    QTest::keyClick(w->RichView1, Qt::Key_Return); // first ENTER checks
+    const QString checked = plain(w->RichView1);
+    EXPECT_TRUE(checked.startsWith(QStringLiteral("Ich rufe auf Kanal 16")));
+    EXPECT_TRUE(checked.contains(QStringLiteral("Richtig, siehe Musterantwort unten")));
+    EXPECT_TRUE(checked.endsWith(QStringLiteral("Antwort 101 mit kanal 16.")));
+    const QTextBlock verdict =
+        w->RichView1->document()->find(QStringLiteral("Richtig, siehe")).block();
+    EXPECT_TRUE(verdict.begin().fragment().charFormat().fontUnderline());
+    EXPECT_EQ(w->state().CorrectCount, 1);
+
+    QTest::keyClick(w->RichView1, Qt::Key_Return); // the second moves on
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("Frage Nr.:  2    Wertigkeit:  2 Pkt."));
+    EXPECT_TRUE(plain(w->RichView1).isEmpty());
+    w->advanceTime(75'000);
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("Verbleibende Zeit: 58:45 Min"));
+
+    // An unchecked answer: the warning, "Nicht Prüfen", and on to question 3.
+    QTest::keyClicks(w->RichView1, QStringLiteral("weiss nicht"));
+    QTest::mouseClick(w->NFB, Qt::LeftButton);
+    EXPECT_TRUE(w->Panel3->isVisible());
+    EXPECT_FALSE(w->GroupBox5->findChild<QPushButton*>(QStringLiteral("StartB"))->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w->PACheck);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8); // waits for the warning's buttons
+    EXPECT_EQ(w->state().CurrentNo, 2);
+    EXPECT_TRUE(w->Panel3->isVisible());
+    QTest::mouseClick(w->PAnotCheck, Qt::LeftButton);
+    EXPECT_FALSE(w->Panel3->isVisible());
+    EXPECT_EQ(w->state().CurrentNo, 3);
+    EXPECT_EQ(QApplication::focusWidget(), w->RichView1);
+
+    QTest::keyClick(w->RichView1, Qt::Key_F3); // an empty answer is checked as wrong
+    EXPECT_TRUE(plain(w->RichView1).contains(QStringLiteral("Falsch, siehe Musterantwort")));
+    QTest::mouseClick(w->NFB, Qt::LeftButton); // forward on the last question
+    EXPECT_EQ(endOfSheetCaption, QStringLiteral(" Information"));
+    EXPECT_EQ(w->state().CurrentNo, 3);
+    EXPECT_FALSE(w->NFB->isEnabled());
+
+    QTest::mouseClick(w->AuswB, Qt::LeftButton);
+    EXPECT_TRUE(fileWhileShown);
+    EXPECT_FALSE(QFile::exists(report)); // "&Schliessen" deletes it
+    EXPECT_EQ(reportBase, QColor(Qt::yellow));
+    EXPECT_EQ(reportFamily, QStringLiteral("Times New Roman"));
+    for (const char* line : {"\t3\t Punkte wurden erreicht", "\t60\t Prozent wurden erreicht",
+                             "\tSie haben die Prüfung leider nicht bestanden!",
+                             "\tFragen aus  Fragebogen 1 wurden bearbeitet",
+                             "\t2 beantwortete Frage(n) / 1 nicht bearbeitete Frage(n)",
+                             "\t01:15 Min Bearbeitungszeit ohne Pausen"})
+        EXPECT_TRUE(reportText.contains(QString::fromUtf8(line))) << line;
+    w->advanceTime(1000); // the countdown goes on after the report
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("Verbleibende Zeit: 58:44 Min"));
+    w->close();
+}
+
+TEST_F(ExamWindow, ExpiryWaitsForItsButtonAndTheReportGivesTheGroupsBack) {
+    environment.virtualTime = true;
+    const auto w = open();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    w->RichView1->setFocus();
+    QTest::keyClick(w->RichView1, Qt::Key_F2);
+    w->advanceTime(3600'000);
+    EXPECT_TRUE(w->Panel1->isVisible() && w->EndePr->isVisible());
+    EXPECT_EQ(w->Panel1->text(),
+              QStringLiteral("              Die Bearbeitungszeit ist abgelaufen!"));
+    EXPECT_FALSE(w->GroupBox4->isEnabled() || w->GroupBox5->isEnabled() ||
+                 w->GroupBox1->isEnabled());
+
+    bool shown = false;
+    test::ModalWatcher closeBox([&](QWidget* modal) {
+        if (!qobject_cast<TSRCAusw*>(modal)) return false;
+        shown = true;
+        modal->close(); // the title bar's close box
+        return true;
+    });
+    QTest::mouseClick(w->EndePr, Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(QFile::exists(program.path() + QStringLiteral("/erg2.rtf")));
+    EXPECT_TRUE(w->GroupBox4->isEnabled() && w->GroupBox5->isEnabled());
+    EXPECT_FALSE(w->Panel1->isVisible());
+    EXPECT_TRUE(w->module().Overtime);
+    w->close();
+}
+
+TEST(ReportWindow, UnreadableFileShowsTheErrorLines) {
+    const TempDir dir;
+    test::writeBytes(dir / "erg2.rtf", "{\\rtf1 abgeschnitten");
+    TSRCAusw report(nullptr, dir.path() + QStringLiteral("/erg2.rtf"));
+    EXPECT_FALSE(report.loaded());
+    EXPECT_EQ(report.Memo1->toPlainText(),
+              QStringLiteral("  \n  \n                Bei der Zusammenstellung der Auswertung ist "
+                             "ein Fehler aufgetreten!"));
+    EXPECT_EQ(report.windowTitle(), QStringLiteral("Auswertung des Lernabschnitts"));
+    EXPECT_EQ(report.BitBtn1->text(), QStringLiteral("&Schliessen"));
+}
+
+// On the system clock the run counts from the moment it is started, however
+// long the window stood idle before (here: an hour on a clock of our own).
+TEST_F(ExamWindow, StartingAfterAnIdleHourCountsFromTheStart) {
+    qint64 wall = 0;
+    environment.wallClock = [&] { return wall; };
+    const auto w = open();
+    wall = 3'600'000;
+    QTest::mouseClick(w->StartB, Qt::LeftButton);
+    EXPECT_EQ(w->run().timers.nextDeadline(), std::optional<Millis>(3'601'000));
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("Verbleibende Zeit: 60:00 Min"));
+    EXPECT_FALSE(w->module().TimeExpired);
     w->close();
 }
 

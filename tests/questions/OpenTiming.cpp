@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLibrary>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -148,9 +149,50 @@ void grabWindows(QLibrary& library, QWidget* host, const QByteArray& dir, const 
                 next();
             }
             break;
-        default:
+        case 6: {
             for (QWidget* c : w->findChildren<QWidget*>(QStringLiteral("HelpWindow")))
-                if (c->isVisible()) saveGrab(c, out, "help.png");
+                if (c->isVisible()) {
+                    saveGrab(c, out, "help.png");
+                    c->close();
+                }
+            // A run: start, an answer, its check.
+            w->findChild<QPushButton*>(QStringLiteral("StartB"))->click();
+            auto* answer = w->findChild<QTextEdit*>(QStringLiteral("RichView1"));
+            answer->setFocus();
+            answer->insertPlainText(QStringLiteral("Mit UKW-Kanal 16 und DSC auf Kanal 70"));
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(answer, &enter);
+            next();
+            break;
+        }
+        case 7:
+            saveGrab(w, out, "exam-running.png");
+            QTimer::singleShot(
+                0, w, [w] { w->findChild<QPushButton*>(QStringLiteral("AuswB"))->click(); });
+            next();
+            break;
+        case 8:
+            if (dialog) {
+                saveGrab(modal, out, "report.png");
+                modal->close();
+                next();
+            }
+            break;
+        case 9: {
+            // Moving on with an answer that was not checked: the warning.
+            w->findChild<QPushButton*>(QStringLiteral("NFB"))->click();
+            auto* answer = w->findChild<QTextEdit*>(QStringLiteral("RichView1"));
+            answer->insertPlainText(QStringLiteral("Ich weiss es nicht genau"));
+            w->findChild<QPushButton*>(QStringLiteral("NFB"))->click();
+            next();
+            break;
+        }
+        case 10:
+            saveGrab(w, out, "exam-warning.png");
+            w->findChild<QPushButton*>(QStringLiteral("PAnotCheck"))->click();
+            next();
+            break;
+        default:
             w->findChild<QAction*>(QStringLiteral("Beenden1"))->trigger();
             return true;
         }

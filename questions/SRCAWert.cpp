@@ -1,0 +1,105 @@
+#include "SRCAWert.h"
+
+#include "RtfReader.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace quenlit {
+namespace {
+
+// The document's measures are twips; the view's are pixels at 96 dpi.
+qreal pixels(int twips) {
+    return twips / 15.0;
+}
+
+} // namespace
+
+void fillDocument(QTextDocument* doc, const RtfDocument& rtf) {
+    doc->clear();
+    QTextCursor cursor(doc);
+    bool first = true;
+    for (const auto& para : rtf.paragraphs) {
+        QTextBlockFormat block;
+        QList<QTextOption::Tab> tabs;
+        for (const int t : para.tabStops)
+            tabs << QTextOption::Tab(pixels(t), QTextOption::LeftTab);
+        block.setTabPositions(tabs);
+        block.setBottomMargin(pixels(para.spaceAfter));
+        if (first)
+            cursor.setBlockFormat(block);
+        else
+            cursor.insertBlock(block);
+        first = false;
+        for (const auto& run : para.runs) {
+            QTextCharFormat chars;
+            chars.setFontFamilies(
+                {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+            chars.setFontPointSize(run.halfPoints / 2.0);
+            chars.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+            chars.setFontUnderline(run.underline);
+            if (run.colour > 0 && static_cast<std::size_t>(run.colour) < rtf.colours.size()) {
+                const auto& c = rtf.colours[static_cast<std::size_t>(run.colour)];
+                chars.setForeground(QColor(c[0], c[1], c[2]));
+            }
+            cursor.insertText(run.text, chars);
+        }
+    }
+}
+
+TSRCAusw::TSRCAusw(QWidget* parent, const QString& file)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("SRCAusw"));
+    setWindowTitle(QStringLiteral("Auswertung des Lernabschnitts"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    Memo1 = new QTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    QPalette yellow = Memo1->palette();
+    yellow.setColor(QPalette::Base, QColor(0xff, 0xff, 0x00));
+    yellow.setColor(QPalette::Text, Qt::black);
+    Memo1->setPalette(yellow);
+    QFont base(QStringLiteral("Times New Roman"), 16);
+    base.setStyleHint(QFont::Serif);
+    Memo1->setFont(base);
+    Memo1->document()->setDefaultFont(base);
+
+    BitBtn1 = new QPushButton(QStringLiteral("&Schliessen"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { done(1); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Memo1, 1);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(BitBtn1);
+    layout->addLayout(row);
+    setFixedSize(640, 620);
+    if (parent) move(parent->window()->frameGeometry().center() - rect().center());
+
+    QFile in(file);
+    std::optional<RtfDocument> rtf;
+    if (in.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = in.readAll();
+        rtf = readRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
+    if (rtf) {
+        fillDocument(Memo1->document(), *rtf);
+        loaded_ = true;
+    } else {
+        Memo1->setPlainText(QStringLiteral(
+            "  \n  \n                Bei der Zusammenstellung der Auswertung ist ein Fehler "
+            "aufgetreten!"));
+    }
+}
+
+} // namespace quenlit

@@ -1,0 +1,33 @@
+#pragma once
+// The report window: the evaluation document "erg2.rtf" read back from the
+// file, so the learner sees exactly what the file holds.
+#include <QDialog>
+
+class QPushButton;
+class QTextDocument;
+class QTextEdit;
+class QFont;
+
+namespace quenlit {
+
+struct RtfDocument;
+
+// Fills the document with the paragraphs of a report read from its file.
+void fillDocument(QTextDocument* doc, const RtfDocument& rtf);
+
+class TSRCAusw : public QDialog {
+    Q_OBJECT
+public:
+    // Result of exec(): 1 when closed with "&Schliessen", 0 by the close box.
+    TSRCAusw(QWidget* parent, const QString& file);
+
+    bool loaded() const { return loaded_; }
+
+    QTextEdit* Memo1;
+    QPushButton* BitBtn1;
+
+private:
+    bool loaded_ = false;
+};
+
+} // namespace quenlit
