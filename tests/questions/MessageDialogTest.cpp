@@ -35,7 +35,9 @@ int ask(const MessageRequest& request, Seen& seen,
         });
         for (auto* b : buttons) {
             seen.captions << b->text();
-            if (b->hasFocus()) seen.focused = b->text();
+            // The widget that holds the focus once the dialog is active;
+            // activation itself may still be on its way.
+            if (dialog->focusWidget() == b) seen.focused = b->text();
         }
         if (!buttons.isEmpty()) seen.buttonSize = buttons.front()->size();
         if (auto* text = dialog->findChild<QLabel*>(QStringLiteral("MessageText")))
