@@ -267,4 +267,13 @@ QByteArray keyToneWav(int frequencyHz, int durationMs) {
     return wav;
 }
 
+void drawHousing(QPainter& p, const QRectF& body, QColor top, QColor bottom, qreal radius) {
+    QLinearGradient shade(body.topLeft(), body.bottomLeft());
+    shade.setColorAt(0, top);
+    shade.setColorAt(1, bottom);
+    p.setPen(QPen(QColor(8, 8, 10), 2));
+    p.setBrush(shade);
+    p.drawRoundedRect(body, radius, radius);
+}
+
 } // namespace brelvox::art

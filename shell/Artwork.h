@@ -4,12 +4,16 @@
 // loads from its directory ("intro11.BMP", "leer1.BMP", the transmission
 // frames, "P1.wav"); the cursors and the icon are drawn when needed.
 #include <QByteArray>
+#include <QColor>
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+class QPainter;
 
 namespace brelvox::art {
 
@@ -23,5 +27,9 @@ QIcon programIcon();
 QCursor cursor(int number);
 // A short beep: 1500 Hz, 16-bit mono PCM wave file bytes.
 QByteArray keyToneWav(int frequencyHz = 1500, int durationMs = 120);
+
+// The housing of a device panel: a rounded body shaded from top to bottom
+// with a dark rim; the controller, the radio and the peer station share it.
+void drawHousing(QPainter& p, const QRectF& body, QColor top, QColor bottom, qreal radius);
 
 } // namespace brelvox::art

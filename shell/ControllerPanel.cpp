@@ -1,5 +1,6 @@
 #include "ControllerPanel.h"
 
+#include "Artwork.h"
 #include "Layout.h"
 #include "TextCodec.h"
 
@@ -122,12 +123,7 @@ void ControllerPanel::paintEvent(QPaintEvent*) {
 
     // Housing: dark grey with a soft bevel.
     const QRectF body(2, 2, kDesign.width() - 4, kDesign.height() - 4);
-    QLinearGradient housing(body.topLeft(), body.bottomLeft());
-    housing.setColorAt(0, QColor(58, 62, 68));
-    housing.setColorAt(1, QColor(28, 30, 34));
-    p.setPen(QPen(QColor(12, 12, 14), 2));
-    p.setBrush(housing);
-    p.drawRoundedRect(body, 16, 16);
+    art::drawHousing(p, body, QColor(58, 62, 68), QColor(28, 30, 34), 16);
     p.setPen(QPen(QColor(255, 255, 255, 30), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(body.adjusted(3, 3, -3, -3), 13, 13);

@@ -1,9 +1,9 @@
 #include "PeerStationPanel.h"
 
+#include "Artwork.h"
 #include "Layout.h"
 #include "TextCodec.h"
 
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -43,12 +43,7 @@ void PeerStationPanel::paintEvent(QPaintEvent*) {
         p.drawText(kHint, Qt::AlignCenter, QStringLiteral("bestätigen Sie mit CLR"));
     }
 
-    QLinearGradient g(kBody.topLeft(), kBody.bottomLeft());
-    g.setColorAt(0, QColor(70, 76, 86));
-    g.setColorAt(1, QColor(36, 40, 46));
-    p.setPen(QPen(QColor(8, 8, 10), 2));
-    p.setBrush(g);
-    p.drawRoundedRect(kBody, 10, 10);
+    art::drawHousing(p, kBody, QColor(70, 76, 86), QColor(36, 40, 46), 10);
 
     QFont title(QStringLiteral("Liberation Sans"));
     title.setPixelSize(10);

@@ -98,12 +98,7 @@ void RadioPanel::paintEvent(QPaintEvent*) {
     p.setTransform(toWidget());
 
     const QRectF body(2, 2, kDesign.width() - 4, kDesign.height() - 4);
-    QLinearGradient g(body.topLeft(), body.bottomLeft());
-    g.setColorAt(0, QColor(48, 52, 58));
-    g.setColorAt(1, QColor(22, 24, 28));
-    p.setPen(QPen(QColor(8, 8, 10), 2));
-    p.setBrush(g);
-    p.drawRoundedRect(body, 12, 12);
+    art::drawHousing(p, body, QColor(48, 52, 58), QColor(22, 24, 28), 12);
 
     // The channel display.
     p.setPen(QPen(QColor(8, 8, 8), 2));
