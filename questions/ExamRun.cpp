@@ -502,16 +502,12 @@ void ExamRun::AuswBClick() {
         how = view_.showReport(file);
     }
     if (how == ReportClose::Failed) {
-        view_.showError(QStringLiteral("Auswertung"), kReportFailed);
-        // The countdown stays off until the learner continues, but after an
+        // The run goes on as after a closed report: a countdown left off
+        // here would stop the clock for good behind buttons that still say
+        // the run is on, and no warning or expiry would ever come. After an
         // expiry the groups must come back, or nothing could be done at all.
-        if (m_.EndedByExpiry) {
-            m_.EndedByExpiry = false;
-            panel.GroupsEnabled = true;
-        }
-        return;
-    }
-    if (how == ReportClose::CloseButton) {
+        view_.showError(QStringLiteral("Auswertung"), kReportFailed);
+    } else if (how == ReportClose::CloseButton) {
         view_.stopSound();
         if (QFile::exists(file)) QFile::remove(file);
     }

@@ -156,6 +156,7 @@ std::optional<RtfDocument> readRtf(std::string_view in) {
         } else if (g.skip) {
             // inside a destination nothing changes what is shown
         } else if (word == "par") {
+            para.halfPoints = g.chars.halfPoints;
             doc.paragraphs.push_back(para);
             para.runs.clear();
         } else if (word == "tab") {

@@ -25,6 +25,7 @@ struct RtfParagraph {
     std::vector<RtfRun> runs;
     std::vector<int> tabStops; // twips
     int spaceAfter = 0;        // twips
+    int halfPoints = 24;       // size of the paragraph mark: the height of an empty line
     QString text() const;
 };
 

@@ -32,15 +32,21 @@ void fillDocument(QTextDocument* doc, const RtfDocument& rtf) {
             tabs << QTextOption::Tab(pixels(t), QTextOption::LeftTab);
         block.setTabPositions(tabs);
         block.setBottomMargin(pixels(para.spaceAfter));
-        if (first)
+        // An empty line is as high as its paragraph mark, not as the view's
+        // own larger font.
+        QTextCharFormat mark;
+        mark.setFontFamilies(
+            {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+        mark.setFontPointSize(para.halfPoints / 2.0);
+        if (first) {
             cursor.setBlockFormat(block);
-        else
-            cursor.insertBlock(block);
+            cursor.setBlockCharFormat(mark);
+        } else {
+            cursor.insertBlock(block, mark);
+        }
         first = false;
         for (const auto& run : para.runs) {
-            QTextCharFormat chars;
-            chars.setFontFamilies(
-                {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+            QTextCharFormat chars = mark;
             chars.setFontPointSize(run.halfPoints / 2.0);
             chars.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
             chars.setFontUnderline(run.underline);

@@ -462,7 +462,14 @@ TEST_F(RunLogic, ReportStopsTheCountdownWhileOpenAndPlaysItsVerdict) {
 TEST_F(RunLogic, ReportThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
     module.ProgramDir = program.path() + "/fehlt";
     run.StartBClick();
+    // Mid-run the clock goes on: the run still looks started, and a stopped
+    // countdown would never warn nor expire.
+    run.AuswBClick();
+    EXPECT_EQ(view.errors, std::vector<QString>{"Auswertung|" + kReportFailed});
+    EXPECT_TRUE(run.timers.enabled(ExamTimer::Timer1));
     advance(3600);
+    ASSERT_TRUE(run.panel.EndePrVisible);
+    view.errors.clear();
     run.EndePrClick();
     EXPECT_EQ(view.errors, std::vector<QString>{"Auswertung|" + kReportFailed});
     EXPECT_TRUE(view.reports.empty());

@@ -3,6 +3,7 @@
 #include "ExamTexts.h"
 #include "HelpWindow.h"
 #include "QuestionTestSupport.h"
+#include "Report.h"
 #include "SRCAWert.h"
 #include "SRCFragen.h"
 
@@ -450,6 +451,31 @@ TEST(ReportWindow, UnreadableFileShowsTheErrorLines) {
                              "ein Fehler aufgetreten!"));
     EXPECT_EQ(report.windowTitle(), QStringLiteral("Auswertung des Lernabschnitts"));
     EXPECT_EQ(report.BitBtn1->text(), QStringLiteral("&Schliessen"));
+}
+
+// The view's own font is larger than the report's; an empty line must still
+// be as high as the file makes it.
+TEST(ReportWindow, EmptyLinesKeepTheSizeOfTheFile) {
+    const TempDir dir;
+    ReportInput in;
+    in.QuestionCount = 18;
+    in.TotalPoints = 45;
+    in.EarnedPoints = 36;
+    in.SheetText = sheetEntryText(0);
+    in.RemainingMinutes = 20;
+    const ReportFigures f = evaluateRun(in);
+    ASSERT_TRUE(writeReportFile(dir / "erg2.rtf", in, f));
+    TSRCAusw report(nullptr, dir.path() + QStringLiteral("/erg2.rtf"));
+    ASSERT_TRUE(report.loaded());
+    const QTextDocument* doc = report.Memo1->document();
+    ASSERT_EQ(doc->blockCount(), reportLines(in, f).size());
+    int empty = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (!b.text().isEmpty()) continue;
+        ++empty;
+        EXPECT_EQ(b.charFormat().fontPointSize(), 12.0) << "line " << b.blockNumber() + 1;
+    }
+    EXPECT_EQ(empty, 4);
 }
 
 // On the system clock the run counts from the moment it is started, however
