@@ -208,7 +208,11 @@ bool callMenuEnt(Controller& c) {
         } else if (l2 == "   distress relay all" || l2 == "   distress relay sel") {
             startRelay(c, l2 == "   distress relay all");
         } else {
-            startChannelEntry(c);
+            // ENT before any NEXT: the working channel is asked for with the
+            // keys of the list left as they are.
+            LoadMemo(c, "[DRSI3]");
+            EnableDigits(c);
+            s.DialogStep = 30;
         }
         break;
     }

@@ -118,6 +118,21 @@ TEST_F(CallMenuScenario, CallTypeListsWrapAroundAndTheRelayLinesChooseTheAddress
     press(Key::Ent);
     expectScreen("[DRSI2]");
     EXPECT_EQ(state().DialogStep, 20) << "back to list 1";
+
+    // ENT on list 2 before any NEXT asks for a working channel; only the
+    // digits come on, the keys of the list stay as they were.
+    next(3);
+    EXPECT_EQ(panel().display[1], "      special  call");
+    press(Key::Ent);
+    press(Key::Ent);
+    expectScreen("[DRSI3]");
+    EXPECT_EQ(state().DialogStep, 30);
+    EXPECT_EQ(enabledKeys(), (V{"SOS", "RST", "NEXT", "ENT", "1", "2", "3", "4", "5", "6", "7",
+                                "8", "9", "0"}));
+    type("16");
+    press(Key::Ent);
+    expectScreen("[DRSI4]");
+    EXPECT_EQ(ini("Safety", "CH"), "CH 16");
 }
 
 TEST_F(CallMenuScenario, AllShipsUrgencyCallWaitsForTheLearnerToTuneAndConfirm) {
