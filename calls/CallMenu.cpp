@@ -946,6 +946,11 @@ void RelayMenuKey(Controller& c) {
             LoadMemo(c, "[SOS2]");
             BeepON(c);
             p.setKey(Key::Ent, true);
+            // The relay waits only for ENT once the radio is tuned: a stray
+            // digit would be taken as a ship's MMSI and switch ENT off, and a
+            // second CALL would log and start the relay again.
+            DisableDigits(c);
+            p.setKey(Key::Call, false);
             s.DialogStep = 106;
         }
         s.CallWorkText.clear();

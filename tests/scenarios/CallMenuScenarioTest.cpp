@@ -452,6 +452,7 @@ TEST_F(CallMenuScenario, DistressRelayToAllShipsWithoutRadioControl) {
 
     press(Key::Call);
     expectScreen("[SOS2]");
+    EXPECT_EQ(enabledKeys(), (V{"SOS", "RST", "NEXT", "ENT"})) << "only ENT goes on from here";
     press(Key::Ent);
     expectScreen("[MAY10]");
     advance(1s);
