@@ -14,8 +14,9 @@
 
 namespace {
 
-// --screenshots DIR: shows the start screen, the workspace and the
-// configuration dialog one after the other, saves each as a PNG, and ends.
+// --screenshots DIR: shows the start screen, the workspace, the configuration
+// dialog, a distress alert, the exam questions and the vocabulary trainer one
+// after the other, saves each as a PNG, and ends.
 // Used to look at the program as a learner sees it.
 void scheduleScreenshots(brelvox::MainWindow& window, const QString& dir) {
     auto grab = [dir](const QString& name) {
@@ -40,9 +41,20 @@ void scheduleScreenshots(brelvox::MainWindow& window, const QString& dir) {
                     h.press(brelvox::Key::Sos);
                     h.press(brelvox::Key::Ent);
                     QTimer::singleShot(1000, &window, [grab] { grab(QStringLiteral("4-transmitting.png")); });
-                    QTimer::singleShot(4200, &window, [grab] {
+                    QTimer::singleShot(4200, &window, [&window, grab] {
                         grab(QStringLiteral("5-peer-station.png"));
-                        QCoreApplication::exit(0);
+                        // The exam questions, loaded the way a learner opens
+                        // them; the call returns once their window is closed.
+                        QTimer::singleShot(2500, &window, [grab] {
+                            grab(QStringLiteral("6-exam-questions.png"));
+                            if (QWidget* exam = QApplication::activeModalWidget()) exam->close();
+                        });
+                        window.Prfungsfragen1Click();
+                        window.Vocabeltrainer1Click();
+                        QTimer::singleShot(1500, &window, [grab] {
+                            grab(QStringLiteral("7-vocabulary.png"));
+                            QCoreApplication::exit(0);
+                        });
                     });
                 });
             });
