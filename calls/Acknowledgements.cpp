@@ -63,15 +63,10 @@ std::string watchTimeLine(Controller& c) {
 }
 
 void installAcknowledgementTimers(Controller& c) {
-    auto& t = c.timers;
-    t.setInterval(TimerId::Timer6, 1000);
-    t.setInterval(TimerId::Timer7, 1000);
-    t.setInterval(TimerId::Timer10, 2000);
-    t.setInterval(TimerId::Timer12, 1000);
-    c.setTimerHandler(TimerId::Timer6, Timer6Timer);
-    c.setTimerHandler(TimerId::Timer7, Timer7Timer);
-    c.setTimerHandler(TimerId::Timer10, Timer10Timer);
-    c.setTimerHandler(TimerId::Timer12, Timer12Timer);
+    c.installTimer(TimerId::Timer6, 1000, Timer6Timer);
+    c.installTimer(TimerId::Timer7, 1000, Timer7Timer);
+    c.installTimer(TimerId::Timer10, 2000, Timer10Timer);
+    c.installTimer(TimerId::Timer12, 1000, Timer12Timer);
 }
 
 void ShowAcknowledgement(Controller& c, int kind) {

@@ -56,6 +56,11 @@ public:
 
     // Handlers of the timers, installed by the subsystems that own them.
     void setTimerHandler(TimerId id, std::function<void(Controller&)> handler);
+    // The interval a timer starts with and its handler, in one step.
+    void installTimer(TimerId id, Millis interval, std::function<void(Controller&)> handler) {
+        timers.setInterval(id, interval);
+        setTimerHandler(id, std::move(handler));
+    }
     bool hasTimerHandler(TimerId id) const;
 
     // Pumps time: fires every due timer tick up to virtual time t.

@@ -548,10 +548,8 @@ void ownPosTimeBlock(Controller& c) {
 } // namespace
 
 void installDistressTimers(Controller& c) {
-    c.timers.setInterval(TimerId::Timer3, 3000);
-    c.timers.setInterval(TimerId::Timer4, 2000);
-    c.setTimerHandler(TimerId::Timer3, Timer3Timer);
-    c.setTimerHandler(TimerId::Timer4, Timer4Timer);
+    c.installTimer(TimerId::Timer3, 3000, Timer3Timer);
+    c.installTimer(TimerId::Timer4, 2000, Timer4Timer);
 }
 
 void DOIT(Controller& c) {

@@ -24,13 +24,9 @@ void setDigits(Controller& c, bool enabled) {
 } // namespace
 
 void installPowerTimers(Controller& c) {
-    auto& t = c.timers;
-    t.setInterval(TimerId::Timer1, 1000);
-    t.setInterval(TimerId::Timer2, 1000);
-    t.setInterval(TimerId::Timer15, 3000);
-    c.setTimerHandler(TimerId::Timer1, Timer1Timer);
-    c.setTimerHandler(TimerId::Timer2, Timer2Timer);
-    c.setTimerHandler(TimerId::Timer15, Timer15Timer);
+    c.installTimer(TimerId::Timer1, 1000, Timer1Timer);
+    c.installTimer(TimerId::Timer2, 1000, Timer2Timer);
+    c.installTimer(TimerId::Timer15, 3000, Timer15Timer);
 }
 
 // --- watch clock ---------------------------------------------------------

@@ -9,10 +9,8 @@
 namespace brelvox {
 
 void installPeerStationTimers(Controller& c) {
-    c.timers.setInterval(TimerId::Timer5, 3500);
-    c.timers.setInterval(TimerId::Timer13, 500);
-    c.setTimerHandler(TimerId::Timer5, Timer5Timer);
-    c.setTimerHandler(TimerId::Timer13, Timer13Timer);
+    c.installTimer(TimerId::Timer5, 3500, Timer5Timer);
+    c.installTimer(TimerId::Timer13, 500, Timer13Timer);
 }
 
 void ReceivedAlertsKey(Controller& c) {

@@ -14,16 +14,6 @@ using V = std::vector<std::string>;
 
 class CallMenuScenario : public ControllerFixture {
 protected:
-    V enabledKeys() {
-        V keys;
-        for (std::size_t i = 0; i < kKeyCount; ++i)
-            if (panel().keyEnabled[i]) keys.emplace_back(keyName(static_cast<Key>(i)));
-        return keys;
-    }
-    void type(const std::string& digits) {
-        for (const char d : digits)
-            press(std::string(1, d));
-    }
     void next(int times) {
         for (int i = 0; i < times; ++i)
             press(Key::Next);

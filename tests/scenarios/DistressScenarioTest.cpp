@@ -10,15 +10,6 @@ using V = std::vector<std::string>;
 
 class DistressScenario : public ControllerFixture {
 protected:
-    V enabledKeys() {
-        V keys;
-        for (std::size_t i = 0; i < kKeyCount; ++i)
-            if (panel().keyEnabled[i]) keys.emplace_back(keyName(static_cast<Key>(i)));
-        return keys;
-    }
-    void type(const std::string& digits) {
-        for (const char d : digits) press(std::string(1, d));
-    }
     void useOldMenus() {
         c->WriteI("Konfig", "B", "1");
         press(Key::Rst);

@@ -10,12 +10,6 @@ using namespace std::chrono_literals;
 
 class PowerScenario : public ControllerFixture {
 protected:
-    std::vector<std::string> enabledKeys() {
-        std::vector<std::string> keys;
-        for (std::size_t i = 0; i < kKeyCount; ++i)
-            if (panel().keyEnabled[i]) keys.emplace_back(keyName(static_cast<Key>(i)));
-        return keys;
-    }
     void click(PanelControl control) { c->click(control); }
 };
 

@@ -48,6 +48,18 @@ void ControllerFixture::press(const std::string& name) {
 
 void ControllerFixture::advance(std::chrono::milliseconds dt) { c->advanceTo(timers.now() + dt.count()); }
 
+void ControllerFixture::type(const std::string& digits) {
+    for (const char d : digits)
+        press(std::string(1, d));
+}
+
+std::vector<std::string> ControllerFixture::enabledKeys() {
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < kKeyCount; ++i)
+        if (panel().keyEnabled[i]) keys.emplace_back(keyName(static_cast<Key>(i)));
+    return keys;
+}
+
 std::string ControllerFixture::ini(const std::string& section, const std::string& key) {
     return c->ini.find(section, key).value_or("<absent>");
 }

@@ -42,6 +42,9 @@ protected:
 
     void press(Key key);
     void press(const std::string& name); // "SOS", "CALL", "CLR", "RST", "NEXT", "ENT", "0".."9"
+    void type(const std::string& digits); // one digit key after the other
+    // The names of the enabled keys in key order.
+    std::vector<std::string> enabledKeys();
     void advance(std::chrono::milliseconds dt);
 
     PanelModel& panel() { return c->panel; }
