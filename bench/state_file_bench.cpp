@@ -33,8 +33,8 @@ struct Dir {
 
 // Fills the state file the way months of use do.
 void growStateFile(brelvox::IniFile& ini) {
-    static const char* kFields[] = {"MO", "MU", "Typ", "Tel", "MSI", "CH", "Pos",
-                                    "Resp", "Prio", "SiD", "ToD", "TC", "SU"};
+    static const char* kFields[] = {"MO",   "MU",   "Typ", "Tel", "MSI", "CH", "Pos",
+                                    "Resp", "Prio", "SiD", "ToD", "TC",  "SU"};
     for (const char* section : {"CallV", "CallTmP"})
         for (int n = 0; n < 10; ++n)
             for (const char* f : kFields)
@@ -42,7 +42,8 @@ void growStateFile(brelvox::IniFile& ini) {
                           "radio station MMSI #\xA7   211222330; CH 72; routine");
     for (int n = 0; n < 5; ++n)
         for (const char* f : kFields)
-            ini.write("CallWas", std::string(f) + std::to_string(n), "    working channel\xA7       CH 06 all ships urgency");
+            ini.write("CallWas", std::string(f) + std::to_string(n),
+                      "    working channel\xA7       CH 06 all ships urgency");
     for (int n = 1; n <= 25; ++n) {
         ini.write("MSIMEM", "MEM" + std::to_string(n), "M" + std::to_string(n) + " Ship");
         ini.write("MSIMEM", "MSI" + std::to_string(n), "211222330");
@@ -57,7 +58,8 @@ void growStateFile(brelvox::IniFile& ini) {
     for (int s = 1; s <= 10; ++s)
         for (const char* k : {"typ", "CH", "prio"})
             ini.write("Safety" + std::to_string(s), k, "all ships");
-    for (int p = 1; p <= 10; ++p) ini.write("PROT", std::to_string(p), "    DSC call menu\xA7   new call: ENT");
+    for (int p = 1; p <= 10; ++p)
+        ini.write("PROT", std::to_string(p), "    DSC call menu\xA7   new call: ENT");
 }
 
 struct GrownState {
@@ -66,14 +68,16 @@ struct GrownState {
     GrownState() { growStateFile(ini); }
     std::size_t keys() const {
         std::size_t n = 0;
-        for (const auto& l : ini.lines()) n += l.find('=') != std::string::npos;
+        for (const auto& l : ini.lines())
+            n += l.find('=') != std::string::npos;
         return n;
     }
 };
 
 void BM_ReadI_cached(benchmark::State& st) {
     GrownState g;
-    for (auto _ : st) benchmark::DoNotOptimize(g.ini.read("TMEM", "MSIT25", ""));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(g.ini.read("TMEM", "MSIT25", ""));
     st.counters["keys"] = static_cast<double>(g.keys());
     st.counters["bytes"] = static_cast<double>(fs::file_size(g.dir.path / "cdu.ini"));
 }
@@ -92,7 +96,8 @@ BENCHMARK(BM_ReadI_cold);
 void BM_WriteI(benchmark::State& st) {
     GrownState g;
     int i = 0;
-    for (auto _ : st) g.ini.write("PROT", "5", (++i & 1) ? "a" : "b");
+    for (auto _ : st)
+        g.ini.write("PROT", "5", (++i & 1) ? "a" : "b");
     st.counters["keys"] = static_cast<double>(g.keys());
 }
 BENCHMARK(BM_WriteI)->Unit(benchmark::kMicrosecond);
@@ -103,7 +108,8 @@ void BM_WriteI_heldReset(benchmark::State& st) {
     int i = 0;
     for (auto _ : st) {
         g.ini.hold();
-        for (int k = 1; k <= 20; ++k) g.ini.write("PROT", std::to_string(k), (++i & 1) ? "a" : "");
+        for (int k = 1; k <= 20; ++k)
+            g.ini.write("PROT", std::to_string(k), (++i & 1) ? "a" : "");
         g.ini.release();
     }
 }
@@ -130,7 +136,8 @@ void BM_LoadMemo(benchmark::State& st) {
         for (std::string line; std::getline(in, line);)
             if (!line.empty() && line[0] == '[') last = line.substr(0, line.find('\r'));
     }
-    for (auto _ : st) brelvox::LoadMemo(c, last);
+    for (auto _ : st)
+        brelvox::LoadMemo(c, last);
     st.counters["script_bytes"] = static_cast<double>(fs::file_size(dir.path / "Option1.txt"));
 }
 BENCHMARK(BM_LoadMemo)->Unit(benchmark::kMicrosecond);

@@ -140,15 +140,15 @@ void ConfirmAcknowledgement(Controller& c) {
     case 1:
     case 45:
         setMemoLines(c,
-                 " R00:" + orText(msi, kNoAddressStation) + ";CH " +
-                     orText(chan, s.AcknKind == 1 ? "61" : "16") + "; S",
-                 s.AcknKind == 1 ? "     selcall   able" : "     group call able");
+                     " R00:" + orText(msi, kNoAddressStation) + ";CH " +
+                         orText(chan, s.AcknKind == 1 ? "61" : "16") + "; S",
+                     s.AcknKind == 1 ? "     selcall   able" : "     group call able");
         c.panel.showAnimation(false);
         LockKeypad(c);
         break;
     case 2:
         setMemoLines(c, msi.empty() ? " D00:002114200;CH16; S" : " D00:" + msi + "; CH16; S",
-                 std::string(" relay ackn ") + kRelayedShip);
+                     std::string(" relay ackn ") + kRelayedShip);
         c.panel.showAnimation(false);
         LockKeypad(c);
         break;
@@ -192,15 +192,15 @@ void SpecialAcknowledgement(Controller& c) {
         break;
     case 49:
         setMemoLines(c,
-                 chan.empty() ? std::string(" R00: ") + kMedNeutStation + ";CH __ S"
-                              : std::string(" R00: ") + kMedNeutStation + ";CH " + chan + ";S",
-                 " medical akn " + orText(prio, "urgency"));
+                     chan.empty() ? std::string(" R00: ") + kMedNeutStation + ";CH __ S"
+                                  : std::string(" R00: ") + kMedNeutStation + ";CH " + chan + ";S",
+                     " medical akn " + orText(prio, "urgency"));
         break;
     case 50:
         setMemoLines(c,
-                 chan.empty() ? std::string(" R00: ") + kMedNeutStation + "; CH __S"
-                              : std::string(" R00: ") + kMedNeutStation + ";CH " + chan + ";S",
-                 " neutral akn " + orText(prio, "safety"));
+                     chan.empty() ? std::string(" R00: ") + kMedNeutStation + "; CH __S"
+                                  : std::string(" R00: ") + kMedNeutStation + ";CH " + chan + ";S",
+                     " neutral akn " + orText(prio, "safety"));
         break;
     default:
         break;

@@ -813,7 +813,8 @@ void relayReviewPage(Controller& c) {
         DisableDigits(c);
         p.setKey(Key::Call, false);
         p.setKey(Key::Ent, true);
-        setMemoLines(c, kTypeOfCall, s.RelayToAll ? "   distress relay all" : "   distress relay sel");
+        setMemoLines(c, kTypeOfCall,
+                     s.RelayToAll ? "   distress relay all" : "   distress relay sel");
         break;
     case 1:
         setMemoLines(c, kShipInDistress, "    " + c.ReadI("TMPNotSave", "SMSI", ""));

@@ -10,7 +10,9 @@
 namespace brelvox {
 namespace {
 
-std::string num(int n) { return std::to_string(n); }
+std::string num(int n) {
+    return std::to_string(n);
+}
 
 // A stored value as it stands (no 80-character cut): copies must not shorten.
 std::string raw(Controller& c, const std::string& section, const std::string& key) {
@@ -21,12 +23,14 @@ std::string field(Controller& c, const std::string& section, const char* name, i
     return c.ReadI(section, std::string(name) + num(i), "");
 }
 
-void putField(Controller& c, const std::string& section, const char* name, int i, const std::string& value) {
+void putField(Controller& c, const std::string& section, const char* name, int i,
+              const std::string& value) {
     c.WriteI(section, std::string(name) + num(i), value);
 }
 
 void clearEntry(Controller& c, const std::string& section, int i) {
-    for (const char* f : kCallFields) putField(c, section, f, i, "");
+    for (const char* f : kCallFields)
+        putField(c, section, f, i, "");
 }
 
 void copyEntry(Controller& c, const std::string& from, int i, const std::string& to, int j) {
@@ -35,9 +39,13 @@ void copyEntry(Controller& c, const std::string& from, int i, const std::string&
 }
 
 // Field f of protocol step n.
-std::string P(Controller& c, int n, int f) { return FieldOf(c.ReadI("PROT", num(n), ""), kProtSeparator, f); }
+std::string P(Controller& c, int n, int f) {
+    return FieldOf(c.ReadI("PROT", num(n), ""), kProtSeparator, f);
+}
 
-int typeCodeOf(const std::string& text) { return wholeNumber(text).value_or(0); }
+int typeCodeOf(const std::string& text) {
+    return wholeNumber(text).value_or(0);
+}
 
 std::string priorityOr(Controller& c, const char* fallback) {
     const std::string prio = c.ReadI("Safety", "prio", "");
@@ -62,8 +70,8 @@ std::string FieldOf(std::string_view text, char separator, int n) {
 
 std::string abbreviatedNature(std::string_view nature) {
     static constexpr std::pair<std::string_view, std::string_view> kShort[] = {
-        {"fire, explosion", "fire, expl"},     {"danger of capsizing", "capsizing"},
-        {"disabled and adrift", "disabled"},   {"abandoning ship", "abandoning"},
+        {"fire, explosion", "fire, expl"},   {"danger of capsizing", "capsizing"},
+        {"disabled and adrift", "disabled"}, {"abandoning ship", "abandoning"},
         {"person over board", "over board"},
     };
     for (const auto& [longForm, shortForm] : kShort)
@@ -73,7 +81,8 @@ std::string abbreviatedNature(std::string_view nature) {
 
 std::string centred(std::string_view value, int width) {
     if (static_cast<int>(value.size()) > width) return std::string(value);
-    return std::string(static_cast<std::size_t>((width - static_cast<int>(value.size())) / 2 + 1), ' ') +
+    return std::string(static_cast<std::size_t>((width - static_cast<int>(value.size())) / 2 + 1),
+                       ' ') +
            std::string(value);
 }
 
@@ -86,8 +95,10 @@ void RecordStep(Controller& c, std::uint8_t step) {
         c.WriteI("PROT", "7", std::string("select nat of distr") + kProtSeparator + "undesignate");
         const std::string lat = c.ReadI("PositionGPS", "1", "");
         std::string text;
-        if (lat.empty() || lat == "__:___") text = "no position    ";
-        else text = lat + " " + c.ReadI("PositionGPS", "2", "") + " ";
+        if (lat.empty() || lat == "__:___")
+            text = "no position    ";
+        else
+            text = lat + " " + c.ReadI("PositionGPS", "2", "") + " ";
         auto now = c.clock.now();
         if (s.UseSetClock) now += std::chrono::milliseconds(s.ClockOffsetMs);
         text += formatHhNn(now) + kProtSeparator + "edit: CLR  accept: ENT";
@@ -99,14 +110,16 @@ void RecordStep(Controller& c, std::uint8_t step) {
     const std::string& line2 = c.panel.display[1];
     if (step == 1) {
         static constexpr std::pair<std::string_view, std::uint8_t> kList1[] = {
-            {"     dialphone call", 2}, {"     selective call", 3},
-            {"     all ships call", 4}, {"      special  call", 5}};
+            {"     dialphone call", 2},
+            {"     selective call", 3},
+            {"     all ships call", 4},
+            {"      special  call", 5}};
         for (const auto& [text, code] : kList1)
             if (line2 == text) s.ProtTypeCode = code;
     } else if (step == 5) {
         static constexpr std::string_view kList2[] = {
-            "        group call",   "  geographic area call", "      polling call",
-            "    position request", "   medical transport",   "      neutral craft",
+            "        group call",    "  geographic area call", "      polling call",
+            "    position request",  "   medical transport",   "      neutral craft",
             "   distress relay all", "   distress relay sel"};
         for (std::size_t i = 0; i < std::size(kList2); ++i)
             if (line2 == kList2[i]) s.ProtTypeCode = static_cast<std::uint8_t>(51 + i);
@@ -127,13 +140,16 @@ void LogSentCall(Controller& c, std::uint8_t kind) {
     if (!s.SentCallLogged) {
         // A new transmission: everything moves down one place, the oldest of
         // the five drops off, and entry 0 starts empty.
-        for (int i = 3; i >= 0; --i) copyEntry(c, log, i, log, i + 1);
+        for (int i = 3; i >= 0; --i)
+            copyEntry(c, log, i, log, i + 1);
         clearEntry(c, log, 0);
         s.SentCallLogged = true;
     }
     // A second log call of the same transmission completes entry 0.
     auto put = [&](const char* f, const std::string& v) { putField(c, log, f, 0, v); };
-    const auto orDefault = [](const std::string& v, const char* d) { return v.empty() ? std::string(d) : v; };
+    const auto orDefault = [](const std::string& v, const char* d) {
+        return v.empty() ? std::string(d) : v;
+    };
     put("Resp", num(kind));
     switch (kind) {
     case 1:
@@ -181,7 +197,8 @@ void LogSentCall(Controller& c, std::uint8_t kind) {
         put("MSI", RemoveBlanks(P(c, 2, 2)));
         put("Prio", priorityOr(c, "routine"));
         break;
-    default: break;
+    default:
+        break;
     }
     put("TC", c.ReadI("PROT", "TC", ""));
     put("SU", P(c, 5, 2));
@@ -330,7 +347,8 @@ void WritePreparedCall(Controller& c, int n) {
         put("MU", (tc == 57 ? "relay all " : "relay sel ") + abbreviatedNature(nature));
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -344,7 +362,8 @@ std::array<std::string, 2> SentCallListLines(Controller& c, int i) {
     std::string l1 = c.panel.display[0];
     std::string l2;
     switch (tc) {
-    case 0: return {label + "no sent call", ""};
+    case 0:
+        return {label + "no sent call", ""};
     case 1:
         l1 = label + f("SiD") + "; CH16;S;";
         l2 = f("Typ") + " " + abbreviatedNature(f("ToD"));
@@ -366,8 +385,10 @@ std::array<std::string, 2> SentCallListLines(Controller& c, int i) {
         if (msi.empty()) msi = kOwnMmsi;
         l1 = label + msi + "; " + RemoveBlanks(f("CH")) + ";S;";
         std::string typ = f("Typ");
-        if (typ == "all ships call") typ = "all ships";
-        else if (typ == "selective call") typ = "sel call";
+        if (typ == "all ships call")
+            typ = "all ships";
+        else if (typ == "selective call")
+            typ = "sel call";
         l2 = typ + " " + f("Prio");
         break;
     }
@@ -375,12 +396,16 @@ std::array<std::string, 2> SentCallListLines(Controller& c, int i) {
     case 58: {
         l1 = label + RemoveBlanks(f("SiD")) + "; 16;S;";
         std::string su = f("SU");
-        if (su == "distress relay all") su = "relay all";
-        else if (su == "distress relay sel") su = "relay sel";
+        if (su == "distress relay all")
+            su = "relay all";
+        else if (su == "distress relay sel")
+            su = "relay sel";
         l2 = su + " " + abbreviatedNature(f("ToD"));
         break;
     }
-    default: l2 = num(tc); break;
+    default:
+        l2 = num(tc);
+        break;
     }
     if (l2.size() < 23) l2.insert(0, (23 - l2.size()) / 2, ' ');
     return {l1, l2};
@@ -393,20 +418,29 @@ void ShowSentCallListLine(Controller& c) {
 
 int detailPageCount(int typeCode, int previous) {
     switch (typeCode) {
-    case 1: return 4;
-    case 2: return 4;
-    case 3: return 7;
-    case 4: return 6;
-    case 57: return 5;
-    case 58: return 6;
-    default: return previous;
+    case 1:
+        return 4;
+    case 2:
+        return 4;
+    case 3:
+        return 7;
+    case 4:
+        return 6;
+    case 57:
+        return 5;
+    case 58:
+        return 6;
+    default:
+        return previous;
     }
 }
 
 void EndDetailView(Controller& c) {
     EnableDigits(c);
-    if (c.state.MemMenuState == 6) LoadMemo(c, "[callCC]");
-    else if (c.state.MemMenuState == 4) LoadMemo(c, "[DRSI4]");
+    if (c.state.MemMenuState == 6)
+        LoadMemo(c, "[callCC]");
+    else if (c.state.MemMenuState == 4)
+        LoadMemo(c, "[DRSI4]");
 }
 
 void ShowDetailPage(Controller& c) {
@@ -424,30 +458,45 @@ void ShowDetailPage(Controller& c) {
     };
     switch (s.ViewTypeCode) {
     case 1:
-        if (page == 1) lines("     type of call", "    distress call");
-        else if (page == 2) lines("   nature of distress", centred(f("ToD"), 23));
+        if (page == 1)
+            lines("     type of call", "    distress call");
+        else if (page == 2)
+            lines("   nature of distress", centred(f("ToD"), 23));
         else if (page == 3) {
             const std::string pos = f("Pos");
             lines("   distress position", (!pos.empty() && pos[0] == 'n' ? "   " : "  ") + pos);
-        } else EndDetailView(c);
+        } else
+            EndDetailView(c);
         break;
     case 2:
-        if (page == 1) lines("     type of call", "    dialphone call");
-        else if (page == 2) lines("  radio station MMSI #", "       " + f("MSI"));
-        else if (page == 3) lines("       dialnumber", centred(f("Tel"), 22));
-        else EndDetailView(c);
+        if (page == 1)
+            lines("     type of call", "    dialphone call");
+        else if (page == 2)
+            lines("  radio station MMSI #", "       " + f("MSI"));
+        else if (page == 3)
+            lines("       dialnumber", centred(f("Tel"), 22));
+        else
+            EndDetailView(c);
         break;
     case 3:
-        if (page == 1) lines("     type of call", "    selective call");
-        else if (page == 2) lines("  radio station MMSI #", "   " + f("MSI"));
-        else if (page == 3) lines("        priority", prioOrRoutine());
-        else if (page == 4) LoadMemo(c, "[DRSI6]");
-        else if (page == 5) LoadMemo(c, "[DRSI7]");
+        if (page == 1)
+            lines("     type of call", "    selective call");
+        else if (page == 2)
+            lines("  radio station MMSI #", "   " + f("MSI"));
+        else if (page == 3)
+            lines("        priority", prioOrRoutine());
+        else if (page == 4)
+            LoadMemo(c, "[DRSI6]");
+        else if (page == 5)
+            LoadMemo(c, "[DRSI7]");
         else if (page == 6) {
             const std::string ch = f("CH");
-            if (ch == "no information") LoadMemo(c, "[SHIP1]");
-            else lines("    working channel", centred(ch, 23));
-        } else EndDetailView(c);
+            if (ch == "no information")
+                LoadMemo(c, "[SHIP1]");
+            else
+                lines("    working channel", centred(ch, 23));
+        } else
+            EndDetailView(c);
         break;
     case 4:
         if (page == 1) {
@@ -457,10 +506,14 @@ void ShowDetailPage(Controller& c) {
             const std::string ch = f("CH");
             const bool none = ch.empty() || ch == "no information" || ch == "CH__";
             lines("   working channel", none ? "    no information" : "         " + ch);
-        } else if (page == 3) lines("        priority", prioOrRoutine());
-        else if (page == 4) LoadMemo(c, "[DRSI6]");
-        else if (page == 5) LoadMemo(c, "[DRSI7]");
-        else EndDetailView(c);
+        } else if (page == 3)
+            lines("        priority", prioOrRoutine());
+        else if (page == 4)
+            LoadMemo(c, "[DRSI6]");
+        else if (page == 5)
+            LoadMemo(c, "[DRSI7]");
+        else
+            EndDetailView(c);
         break;
     case 57:
     case 58: {
@@ -468,15 +521,22 @@ void ShowDetailPage(Controller& c) {
         const std::string kind = centred(su.empty() ? "     special call" : su, 23);
         // A relay to one station has its addressee as an extra second page.
         const int p = (s.ViewTypeCode == 57 && page >= 2) ? page + 1 : page;
-        if (p == 1) lines("     type of call", kind);
-        else if (p == 2) lines("  radio station MMSI #", "   " + f("MSI"));
-        else if (p == 3) lines("    ship in distress", "   " + f("SiD"));
-        else if (p == 4) lines("   nature of distress", centred(f("ToD"), 23));
-        else if (p == 5) lines("   distress position", (s.ViewTypeCode == 57 ? "  " : " ") + f("Pos"));
-        else EndDetailView(c);
+        if (p == 1)
+            lines("     type of call", kind);
+        else if (p == 2)
+            lines("  radio station MMSI #", "   " + f("MSI"));
+        else if (p == 3)
+            lines("    ship in distress", "   " + f("SiD"));
+        else if (p == 4)
+            lines("   nature of distress", centred(f("ToD"), 23));
+        else if (p == 5)
+            lines("   distress position", (s.ViewTypeCode == 57 ? "  " : " ") + f("Pos"));
+        else
+            EndDetailView(c);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -4,8 +4,8 @@
 #include "Controller.h"
 #include "Display.h"
 #include "KeyDispatch.h"
-#include "Text.h"
 #include "Power.h"
+#include "Text.h"
 
 namespace brelvox {
 namespace {
@@ -85,7 +85,8 @@ void browse(Controller& c) {
             DisableDigits(c);
             c.panel.setKey(Key::Clr, false);
             c.panel.setKey(Key::Call, false);
-            for (const auto k : {Key::Ent, Key::Next, Key::Rst}) c.panel.setKey(k, true);
+            for (const auto k : {Key::Ent, Key::Next, Key::Rst})
+                c.panel.setKey(k, true);
             s.CallFromMemMenu = true;
             c.routines.CallMenuKey(c);
         } else if (s.MemMenuState == 3) {
@@ -108,7 +109,8 @@ void browse(Controller& c) {
             s.KeyCode = 0;
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -135,15 +137,18 @@ void detailView(Controller& c) {
         } else if (s.MemMenuState == 6) {
             s.ViewSection = "CallV";
         }
-        if (s.MemMenuState == 4 || s.MemMenuState == 6) ShowDetailPage(c);
-        else DisableDigits(c);
+        if (s.MemMenuState == 4 || s.MemMenuState == 6)
+            ShowDetailPage(c);
+        else
+            DisableDigits(c);
         s.KeyCode = 0;
         break;
     case 6:
         EndDetailView(c);
         s.KeyCode = 0;
         break;
-    default: break; // CALL re-sends the call shown; CLR does nothing here
+    default:
+        break; // CALL re-sends the call shown; CLR does nothing here
     }
 }
 
@@ -154,7 +159,8 @@ void quickSettings(Controller& c) {
         LoadMemo(c, section);
         ClockOff(c);
         DisableDigits(c);
-        for (const auto k : {Key::Clr, Key::Call, Key::Next}) c.panel.setKey(k, false);
+        for (const auto k : {Key::Clr, Key::Call, Key::Next})
+            c.panel.setKey(k, false);
     };
     switch (s.KeyCode) {
     case 10: {
@@ -165,7 +171,8 @@ void quickSettings(Controller& c) {
         c.panel.setKey(Key::Next, true);
         s.ListStep = 12;
         const std::string stored = c.ReadI("IntExtOff", "OnOff", "0");
-        const int mode = (stored.size() == 1 && stored[0] >= '0' && stored[0] <= '3') ? stored[0] - '0' : 0;
+        const int mode =
+            (stored.size() == 1 && stored[0] >= '0' && stored[0] <= '3') ? stored[0] - '0' : 0;
         s.QuickSetMode = mode;
         showMode();
         break;
@@ -178,10 +185,17 @@ void quickSettings(Controller& c) {
         if (s.ListStep > 11) c.WriteI("IntExtOff", "OnOff", std::to_string(s.QuickSetMode));
         ButtClick(c);
         break;
-    case 30: settingScreen("[dspdim]"); break;
-    case 50: settingScreen("[LCDSU]"); break;
-    case 60: settingScreen("[SoundSU]"); break;
-    default: return;
+    case 30:
+        settingScreen("[dspdim]");
+        break;
+    case 50:
+        settingScreen("[LCDSU]");
+        break;
+    case 60:
+        settingScreen("[SoundSU]");
+        break;
+    default:
+        return;
     }
     s.KeyCode = 0;
 }

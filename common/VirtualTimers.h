@@ -18,8 +18,7 @@ namespace brelvox {
 
 using Millis = std::int64_t;
 
-template <typename Id, std::size_t N>
-class VirtualTimers {
+template <typename Id, std::size_t N> class VirtualTimers {
 public:
     using Handler = std::function<void(Id)>;
 

@@ -25,7 +25,8 @@ DateTimeParts toParts(LocalTime t) {
 LocalTime fromParts(const DateTimeParts& p) {
     const local_days day{year{p.year} / month{static_cast<unsigned>(p.month)} /
                          std::chrono::day{static_cast<unsigned>(p.day)}};
-    return day + hours{p.hour} + minutes{p.minute} + seconds{p.second} + milliseconds{p.millisecond};
+    return day + hours{p.hour} + minutes{p.minute} + seconds{p.second} +
+           milliseconds{p.millisecond};
 }
 
 std::optional<LocalTime> parseDateTime(std::string_view text) {
@@ -33,9 +34,11 @@ std::optional<LocalTime> parseDateTime(std::string_view text) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     char tail = 0;
     const std::string copy(text);
-    if (std::sscanf(copy.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
+    if (std::sscanf(copy.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) !=
+        6)
         return std::nullopt;
-    const year_month_day ymd{year{y} / month{static_cast<unsigned>(mo)} / day{static_cast<unsigned>(d)}};
+    const year_month_day ymd{year{y} / month{static_cast<unsigned>(mo)} /
+                             day{static_cast<unsigned>(d)}};
     if (!ymd.ok() || h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0) return std::nullopt;
     return fromParts({y, mo, d, h, mi, s, 0});
 }

@@ -32,7 +32,7 @@ std::string Controller::file(std::string_view name) const {
 }
 
 std::string Controller::ReadI(std::string_view section, std::string_view key,
-                                     std::string_view defaultValue) {
+                              std::string_view defaultValue) {
     state.IniValue = ini.read(section, key, defaultValue);
     return state.IniValue;
 }
@@ -80,7 +80,9 @@ void Controller::click(PanelControl control) {
     run([&] {
         auto& p = panel;
         switch (control) {
-        case PanelControl::Power: PSwitchChanged(*this); break;
+        case PanelControl::Power:
+            PSwitchChanged(*this);
+            break;
         case PanelControl::Hotspot16:
             if (p.hotspotsEnabled) Hotspot1Click(*this);
             break;

@@ -39,7 +39,7 @@ public:
     // Reads one value of "cdu.ini" into IniValue and returns a copy of it
     // (a copy: several reads often meet in one expression).
     std::string ReadI(std::string_view section, std::string_view key,
-                             std::string_view defaultValue);
+                      std::string_view defaultValue);
     void WriteI(std::string_view section, std::string_view key, std::string_view value);
 
     // Runs one event handler: an error ends that handler and is reported
@@ -70,7 +70,8 @@ public:
 
 private:
     std::string appDir_;
-    std::array<std::function<void(Controller&)>, static_cast<std::size_t>(TimerId::Count)> timerHandlers_;
+    std::array<std::function<void(Controller&)>, static_cast<std::size_t>(TimerId::Count)>
+        timerHandlers_;
     int depth_ = 0;
 };
 

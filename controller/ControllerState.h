@@ -38,19 +38,19 @@ struct MenuFlags {
 using MenuFlag = bool MenuFlags::*;
 
 inline constexpr std::array<MenuFlag, 40> kAllMenuFlags = {
-    &MenuFlags::DistressMenu,     &MenuFlags::NatureMenu,        &MenuFlags::PositionEntry,
-    &MenuFlags::TimeConfirm,      &MenuFlags::DistressReady,     &MenuFlags::OwnPosTime,
-    &MenuFlags::PositionConfirm,  &MenuFlags::QuickSetMenu,      &MenuFlags::CallListMenu,
-    &MenuFlags::CallReviewMenu,   &MenuFlags::CallMenu,          &MenuFlags::OwnIdMenu,
-    &MenuFlags::AllShipsMenu,     &MenuFlags::TransmitMenu,      &MenuFlags::SelCallMenu,
-    &MenuFlags::RelayCallMenu,    &MenuFlags::SelChannelMenu,    &MenuFlags::PollPosMenu,
-    &MenuFlags::MedNeutMenu,      &MenuFlags::GroupCallMenu,     &MenuFlags::AreaCallMenu,
-    &MenuFlags::ReceivedCallMenu, &MenuFlags::ReceivedAlertsMenu, &MenuFlags::RelayChoiceMenu,
-    &MenuFlags::RelayAllMenu,     &MenuFlags::RelayConfirm,      &MenuFlags::RelaySent,
-    &MenuFlags::RelayConfirmShown, &MenuFlags::RelayDetails,     &MenuFlags::MmsiMemMenu,
-    &MenuFlags::MsiMemMenu,       &MenuFlags::TelMemMenu,        &MenuFlags::NameEntryMenu,
-    &MenuFlags::GroupMemMenu,     &MenuFlags::ReplyMenu,         &MenuFlags::PhoneMenu,
-    &MenuFlags::StoreCallMenu,    &MenuFlags::SettingsMenu,      &MenuFlags::SelfTestMenu,
+    &MenuFlags::DistressMenu,      &MenuFlags::NatureMenu,         &MenuFlags::PositionEntry,
+    &MenuFlags::TimeConfirm,       &MenuFlags::DistressReady,      &MenuFlags::OwnPosTime,
+    &MenuFlags::PositionConfirm,   &MenuFlags::QuickSetMenu,       &MenuFlags::CallListMenu,
+    &MenuFlags::CallReviewMenu,    &MenuFlags::CallMenu,           &MenuFlags::OwnIdMenu,
+    &MenuFlags::AllShipsMenu,      &MenuFlags::TransmitMenu,       &MenuFlags::SelCallMenu,
+    &MenuFlags::RelayCallMenu,     &MenuFlags::SelChannelMenu,     &MenuFlags::PollPosMenu,
+    &MenuFlags::MedNeutMenu,       &MenuFlags::GroupCallMenu,      &MenuFlags::AreaCallMenu,
+    &MenuFlags::ReceivedCallMenu,  &MenuFlags::ReceivedAlertsMenu, &MenuFlags::RelayChoiceMenu,
+    &MenuFlags::RelayAllMenu,      &MenuFlags::RelayConfirm,       &MenuFlags::RelaySent,
+    &MenuFlags::RelayConfirmShown, &MenuFlags::RelayDetails,       &MenuFlags::MmsiMemMenu,
+    &MenuFlags::MsiMemMenu,        &MenuFlags::TelMemMenu,         &MenuFlags::NameEntryMenu,
+    &MenuFlags::GroupMemMenu,      &MenuFlags::ReplyMenu,          &MenuFlags::PhoneMenu,
+    &MenuFlags::StoreCallMenu,     &MenuFlags::SettingsMenu,       &MenuFlags::SelfTestMenu,
     &MenuFlags::DateTimeMenu};
 
 inline constexpr std::array<MenuFlag, 6> kRelayFlags = {
@@ -126,10 +126,11 @@ struct ControllerState : MenuFlags {
 
     // Call record and memory menu
     std::uint8_t ProtTypeCode = 0; // type code of the call being composed; survives the reset
-    std::uint8_t LogIndex = 0;     // sent-call list position, 1..5 (entry LogIndex - 1); survives the reset
-    std::string ViewSection;       // "CallWas" or "CallV" in a detail view
-    bool MemMenuOpened = false;    // the key 0 that is being handled opened the memory menu
-    bool SentCallLogged = false;   // this transmission already has its log entry
+    std::uint8_t LogIndex =
+        0; // sent-call list position, 1..5 (entry LogIndex - 1); survives the reset
+    std::string ViewSection;     // "CallWas" or "CallV" in a detail view
+    bool MemMenuOpened = false;  // the key 0 that is being handled opened the memory menu
+    bool SentCallLogged = false; // this transmission already has its log entry
 
     // Distress alert
     std::uint8_t TimeEntered = 0; // 199 once a position time was accepted; survives the reset
@@ -140,7 +141,7 @@ struct ControllerState : MenuFlags {
     bool EntryOpen = false;
 
     // Call menu and acknowledgements
-    bool RelayToAll = false; // the relay chosen in list 2 goes to all ships
+    bool RelayToAll = false;  // the relay chosen in list 2 goes to all ships
     std::string CallTypeText; // the type of call as the transmit line shows it
     // The peer display kept across the reset that ends a distress relay;
     // the reset must not clear them, the answer shows them again after it.

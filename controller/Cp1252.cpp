@@ -88,8 +88,10 @@ std::string utf8ToCp1252(std::string_view text) {
                 break;
             }
             const auto c = static_cast<std::uint8_t>(text[i + k]);
-            if ((c & 0xC0) != 0x80) valid = false;
-            else cp = (cp << 6) | (c & 0x3F);
+            if ((c & 0xC0) != 0x80)
+                valid = false;
+            else
+                cp = (cp << 6) | (c & 0x3F);
         }
         if (!valid) {
             out += '?';

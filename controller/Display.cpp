@@ -9,7 +9,9 @@
 namespace brelvox {
 namespace {
 
-std::string cut(std::string_view s, std::size_t n) { return std::string(s.substr(0, n)); }
+std::string cut(std::string_view s, std::size_t n) {
+    return std::string(s.substr(0, n));
+}
 
 } // namespace
 
@@ -73,7 +75,8 @@ void WriteMemoL(Controller& c, char digit, int mode) {
         if (mode == 0) {
             if (pos1 == 13) {
                 // The hemisphere place of a latitude: 2 is north, 8 is south.
-                if (digit == '2') s.DisplayLine1 = replaceAt(s.DisplayLine1, 13, 'N', kDisplayLineMax);
+                if (digit == '2')
+                    s.DisplayLine1 = replaceAt(s.DisplayLine1, 13, 'N', kDisplayLineMax);
                 else if (digit == '8')
                     s.DisplayLine1 = replaceAt(s.DisplayLine1, 13, 'S', kDisplayLineMax);
             } else {
@@ -84,15 +87,22 @@ void WriteMemoL(Controller& c, char digit, int mode) {
             bool accept = false;
             const char tens = s.DisplayLine1.size() >= 11 ? s.DisplayLine1[10] : ' ';
             switch (pos1) {
-            case 11: accept = digit >= '0' && digit <= '2'; break;
+            case 11:
+                accept = digit >= '0' && digit <= '2';
+                break;
             case 12:
                 accept = (tens == '0' || tens == '1') ? (digit >= '0' && digit <= '9')
                          : tens == '2'                ? (digit >= '0' && digit <= '3')
                                                       : false;
                 break;
-            case 14: accept = digit >= '0' && digit <= '5'; break;
-            case 15: accept = digit >= '0' && digit <= '9'; break;
-            default: break;
+            case 14:
+                accept = digit >= '0' && digit <= '5';
+                break;
+            case 15:
+                accept = digit >= '0' && digit <= '9';
+                break;
+            default:
+                break;
             }
             if (accept) {
                 s.DisplayLine1 = replaceAt(s.DisplayLine1, pos1, digit, kDisplayLineMax);
@@ -104,8 +114,10 @@ void WriteMemoL(Controller& c, char digit, int mode) {
         s.TemplatePos = static_cast<std::uint8_t>(pos2);
         if (pos2 == 13) {
             // The hemisphere place of a longitude: 4 is west, 6 is east.
-            if (digit == '4') s.DisplayLine2 = replaceAt(s.DisplayLine2, 13, 'W', kDisplayLineMax);
-            else if (digit == '6') s.DisplayLine2 = replaceAt(s.DisplayLine2, 13, 'E', kDisplayLineMax);
+            if (digit == '4')
+                s.DisplayLine2 = replaceAt(s.DisplayLine2, 13, 'W', kDisplayLineMax);
+            else if (digit == '6')
+                s.DisplayLine2 = replaceAt(s.DisplayLine2, 13, 'E', kDisplayLineMax);
         } else if (pos2 != 0) {
             s.DisplayLine2 = replaceAt(s.DisplayLine2, pos2, digit, kDisplayLineMax);
         }
@@ -136,10 +148,8 @@ void TrimmString(Controller& c) {
 
 void TrimmString2(Controller& c) {
     static constexpr std::pair<std::string_view, std::string_view> kShort[] = {
-        {"fire, explosion", "fire, expl"},
-        {"danger of capsizing", "capsizing"},
-        {"disabled and adrift", "disabled"},
-        {"abandoning ship", "abandoning"},
+        {"fire, explosion", "fire, expl"},   {"danger of capsizing", "capsizing"},
+        {"disabled and adrift", "disabled"}, {"abandoning ship", "abandoning"},
         {"person over board", "over board"},
     };
     for (const auto& [longForm, shortForm] : kShort) {

@@ -14,13 +14,17 @@ constexpr const char* kEditAccept = "edit: CLR  accept: ENT";
 
 // The natures of distress in list order, as line 2 shows them.
 constexpr const char* kNatures[] = {
-    "    fire, explosion", "       flooding",      "       collision",    "       grounding",
-    "  danger of capsizing", "        sinking",    "  disabled and adrift", "    abandoning ship",
-    "     piracy attack",  "   person over board", "     undesignated"};
+    "    fire, explosion",   "       flooding",      "       collision",      "       grounding",
+    "  danger of capsizing", "        sinking",      "  disabled and adrift", "    abandoning ship",
+    "     piracy attack",    "   person over board", "     undesignated"};
 
-std::string line(Controller& c, int i) { return c.panel.display[static_cast<std::size_t>(i)]; }
+std::string line(Controller& c, int i) {
+    return c.panel.display[static_cast<std::size_t>(i)];
+}
 
-void setLine(Controller& c, int i, const std::string& text) { setMemoLine(c, i, text); }
+void setLine(Controller& c, int i, const std::string& text) {
+    setMemoLine(c, i, text);
+}
 
 // Characters from..to (1-based, inclusive) of a text, as far as it reaches.
 std::string chars(const std::string& text, std::size_t from, std::size_t to) {
@@ -28,11 +32,14 @@ std::string chars(const std::string& text, std::size_t from, std::size_t to) {
     return text.substr(from - 1, to - from + 1);
 }
 
-char charAt(const std::string& text, std::size_t pos) { return pos <= text.size() ? text[pos - 1] : '\0'; }
+char charAt(const std::string& text, std::size_t pos) {
+    return pos <= text.size() ? text[pos - 1] : '\0';
+}
 
 // A position line with an unfinished template says so in its first 15 characters.
 std::string withNoPosition(std::string text, const char* replacement) {
-    if (text.find('_') != std::string::npos) text.replace(0, std::min<std::size_t>(15, text.size()), replacement);
+    if (text.find('_') != std::string::npos)
+        text.replace(0, std::min<std::size_t>(15, text.size()), replacement);
     if (text.size() > kDisplayLineMax) text.resize(kDisplayLineMax);
     return text;
 }
@@ -52,8 +59,8 @@ void clearPlace(Controller& c, int lineIndex, std::size_t pos) {
 }
 
 void clearAlertFlags(ControllerState& s) {
-    s.DistressMenu = s.NatureMenu = s.PositionEntry = s.TimeConfirm = s.DistressReady = s.OwnPosTime =
-        s.PositionConfirm = false;
+    s.DistressMenu = s.NatureMenu = s.PositionEntry = s.TimeConfirm = s.DistressReady =
+        s.OwnPosTime = s.PositionConfirm = false;
 }
 
 void startAnimationAndPeer(Controller& c) {
@@ -162,7 +169,9 @@ void distressMenuBlock(Controller& c) {
             } else {
                 std::string lon = c.ReadI("PositionGPS", "2", "");
                 if (lon.empty()) lon = "___:___";
-                setLine(c, 1, withNoPosition(" " + s.PosLine + "  " + lon + "  " + s.TimeText, "   no position "));
+                setLine(c, 1,
+                        withNoPosition(" " + s.PosLine + "  " + lon + "  " + s.TimeText,
+                                       "   no position "));
             }
         } else if (entry == 3) {
             LoadMemo(c, "[DRSI6]");
@@ -173,7 +182,8 @@ void distressMenuBlock(Controller& c) {
                 LoadMemo(c, "[SOS201]");
                 p.setKey(Key::Sos, true);
             }
-            for (const auto k : {Key::Call, Key::Ent}) p.setKey(k, true);
+            for (const auto k : {Key::Call, Key::Ent})
+                p.setKey(k, true);
             EnableDigits(c);
         }
         break;
@@ -196,8 +206,10 @@ void distressMenuBlock(Controller& c) {
             } else {
                 setLine(c, 0, "      transmitting");
                 c.ReadI("Notfall", "TYP", "");
-                if (s.IniValue.size() <= 12) TrimmString(c);
-                else TrimmString2(c);
+                if (s.IniValue.size() <= 12)
+                    TrimmString(c);
+                else
+                    TrimmString2(c);
                 setLine(c, 1, "distress " + s.IniValue);
                 startAnimationAndPeer(c);
                 BeepOFF(c);
@@ -248,8 +260,10 @@ void natureBlock(Controller& c) {
         if (s.ListStep > 10) s.ListStep = 0;
         setLine(c, 1, kNatures[s.ListStep]);
         // The older menus do not offer piracy and person over board.
-        if (s.OldMenuMode && s.ListStep == 7) s.ListStep = 10;
-        else ++s.ListStep;
+        if (s.OldMenuMode && s.ListStep == 7)
+            s.ListStep = 10;
+        else
+            ++s.ListStep;
     } else if (s.KeyCode == 6) {
         RecordStep(c, 7);
         s.DistressMenu = false;
@@ -259,9 +273,12 @@ void natureBlock(Controller& c) {
         c.panel.setKey(Key::Clr, true);
         const std::string gps = c.ReadI("PositionGPS", "1", "");
         if (!gps.empty()) {
-            if (s.CallWorkText.find("\xA7\xA7\xA7\xA7\xA7") != std::string::npos) s.DistressReady = true;
-            else s.PositionConfirm = true;
-            s.PosLine = " " + gps + " " + c.ReadI("PositionGPS", "2", "") + " " + c.ReadI("Time", "UTC", "");
+            if (s.CallWorkText.find("\xA7\xA7\xA7\xA7\xA7") != std::string::npos)
+                s.DistressReady = true;
+            else
+                s.PositionConfirm = true;
+            s.PosLine = " " + gps + " " + c.ReadI("PositionGPS", "2", "") + " " +
+                        c.ReadI("Time", "UTC", "");
             setLine(c, 0, withNoPosition(s.PosLine, "   no position "));
             c.WriteI("TMPNotSave", "POS", line(c, 0));
             s.PosEditMark = true;
@@ -313,12 +330,17 @@ void positionConfirmBlock(Controller& c) {
 
 bool refusedAt(Controller& c, int count, int digit) {
     switch (count) {
-    case 1: return digit == 9;
+    case 1:
+        return digit == 9;
     case 3:
-    case 9: return digit >= 6;
-    case 6: return digit >= 2;
-    case 7: return charAt(line(c, 1), 6) == '1' && digit >= 8;
-    default: return false;
+    case 9:
+        return digit >= 6;
+    case 6:
+        return digit >= 2;
+    case 7:
+        return charAt(line(c, 1), 6) == '1' && digit >= 8;
+    default:
+        return false;
     }
 }
 
@@ -386,7 +408,8 @@ void positionEntryBlock(Controller& c) {
     if (s.KeyCode != 6) return;
 
     const std::string l1 = line(c, 0), l2 = line(c, 1);
-    if (s.SimState == 50 && (l1.find('_') != std::string::npos || l2.find('_') != std::string::npos)) {
+    if (s.SimState == 50 &&
+        (l1.find('_') != std::string::npos || l2.find('_') != std::string::npos)) {
         // The own position must be complete.
         s.KeyCode = 0;
         return;
@@ -447,8 +470,10 @@ void timeBlock(Controller& c) {
             s.DistressMenu = s.NatureMenu = s.PositionEntry = s.TimeConfirm = s.OwnPosTime = false;
             const std::string p1 = c.ReadI("RelPos", "1", "");
             const std::string t = c.ReadI("RelPos", "T", "");
-            if (p1 == "no post") setLine(c, 0, " no position     " + t);
-            else setLine(c, 0, " " + p1 + " " + c.ReadI("RelPos", "2", "") + " " + t);
+            if (p1 == "no post")
+                setLine(c, 0, " no position     " + t);
+            else
+                setLine(c, 0, " " + p1 + " " + c.ReadI("RelPos", "2", "") + " " + t);
             setLine(c, 1, kEditAccept);
         } else {
             if (s.OwnPosMode && l1.find('_') != std::string::npos) {
@@ -467,8 +492,8 @@ void timeBlock(Controller& c) {
                 return;
             }
             s.DistressReady = true;
-            const std::string pos = " " + c.ReadI("Position", "1", "") + " " + c.ReadI("Position", "2", "") +
-                                    " " + c.ReadI("Time", "UTC", "");
+            const std::string pos = " " + c.ReadI("Position", "1", "") + " " +
+                                    c.ReadI("Position", "2", "") + " " + c.ReadI("Time", "UTC", "");
             setLine(c, 0, withNoPosition(pos, "no position    "));
             setLine(c, 1, kEditAccept);
         }
@@ -530,8 +555,9 @@ void ownPosTimeBlock(Controller& c) {
     if (!lat.empty()) {
         const std::string lon = c.ReadI("PositionGPS", "2", "");
         const bool none = lat.find('_') != std::string::npos && lon.find('_') != std::string::npos;
-        setLine(c, 0, " " + (none ? std::string("no position") : lat) + "  " + (none ? std::string() : lon) +
-                          "  " + c.ReadI("Time", "UTC", ""));
+        setLine(c, 0,
+                " " + (none ? std::string("no position") : lat) + "  " +
+                    (none ? std::string() : lon) + "  " + c.ReadI("Time", "UTC", ""));
         setLine(c, 1, kEditAccept);
     } else {
         // Without a stored position the templates open at once.

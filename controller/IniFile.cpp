@@ -27,8 +27,10 @@ std::string fold(std::string_view s) {
 }
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -77,7 +79,9 @@ std::optional<IniFile::Stamp> IniFile::stampOf(const std::string& path) {
     return s;
 }
 
-bool IniFile::exists() const { return stampOf(path_).has_value(); }
+bool IniFile::exists() const {
+    return stampOf(path_).has_value();
+}
 
 bool IniFile::refresh() const {
     if (dirty_) return true; // the held writes are the newest state
@@ -156,7 +160,8 @@ std::string IniFile::read(std::string_view section, std::string_view key,
     if (auto found = find(section, key)) {
         value = std::move(*found);
     } else {
-        while (!defaultValue.empty() && defaultValue.back() == ' ') defaultValue.remove_suffix(1);
+        while (!defaultValue.empty() && defaultValue.back() == ' ')
+            defaultValue.remove_suffix(1);
         value = std::string(defaultValue);
     }
     if (value.size() > kMaxValue) value.resize(kMaxValue);
@@ -187,8 +192,8 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
     store(next);
 }
 
-bool IniFile::applyWrite(std::vector<std::string>& target, std::string_view section, std::string_view key,
-                         const std::string& entry) const {
+bool IniFile::applyWrite(std::vector<std::string>& target, std::string_view section,
+                         std::string_view key, const std::string& entry) const {
     const auto s = sections_.find(fold(trim(section)));
     if (s == sections_.end()) {
         target.push_back("[" + std::string(trim(section)) + "]");
@@ -203,7 +208,9 @@ bool IniFile::applyWrite(std::vector<std::string>& target, std::string_view sect
     return true;
 }
 
-void IniFile::hold() { ++holds_; }
+void IniFile::hold() {
+    ++holds_;
+}
 
 void IniFile::release() {
     if (holds_ == 0 || --holds_ > 0 || !dirty_) return;
@@ -226,7 +233,8 @@ void IniFile::checkWritable() const {
         failWrite(path_, "schreibgeschützt");
     struct stat dst {};
     if (::stat(directoryOf(path_).c_str(), &dst) != 0) failWrite(path_, std::strerror(errno));
-    if ((dst.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) failWrite(path_, "Verzeichnis schreibgeschützt");
+    if ((dst.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        failWrite(path_, "Verzeichnis schreibgeschützt");
 }
 
 void IniFile::store(const std::vector<std::string>& newLines) {

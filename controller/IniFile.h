@@ -65,8 +65,8 @@ private:
     void store(const std::vector<std::string>& newLines);
     void checkWritable() const;
     // Puts Key=Value into the lines; true when lines moved (the index is stale).
-    bool applyWrite(std::vector<std::string>& target, std::string_view section, std::string_view key,
-                    const std::string& entry) const;
+    bool applyWrite(std::vector<std::string>& target, std::string_view section,
+                    std::string_view key, const std::string& entry) const;
     static std::optional<Stamp> stampOf(const std::string& path);
 
     std::string path_;

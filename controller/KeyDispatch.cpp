@@ -14,7 +14,8 @@ bool idleIgnoring(const ControllerState& s, std::initializer_list<MenuFlag> igno
     for (const auto flag : kAllMenuFlags) {
         if (!(s.*flag)) continue;
         bool skip = false;
-        for (const auto i : ignored) skip = skip || i == flag;
+        for (const auto i : ignored)
+            skip = skip || i == flag;
         if (!skip) return false;
     }
     return true;
@@ -24,7 +25,8 @@ bool idleIgnoringRelayFlags(const ControllerState& s, bool alsoQuickSet) {
     for (const auto flag : kAllMenuFlags) {
         if (!(s.*flag)) continue;
         bool skip = alsoQuickSet && flag == &MenuFlags::QuickSetMenu;
-        for (const auto r : kRelayFlags) skip = skip || r == flag;
+        for (const auto r : kRelayFlags)
+            skip = skip || r == flag;
         if (!skip) return false;
     }
     return true;
@@ -49,14 +51,23 @@ void specialCallsFirst(Controller& c) {
 
 std::uint8_t keyCodeOf(Key key) {
     switch (key) {
-    case Key::Sos: return 1;
-    case Key::Call: return 2;
-    case Key::Clr: return 4;
-    case Key::Next: return 5;
-    case Key::Ent: return 6;
-    case Key::D0: return 100;
-    case Key::Rst: return 0;
-    default: return static_cast<std::uint8_t>(10 * (static_cast<int>(key) - static_cast<int>(Key::D1) + 1));
+    case Key::Sos:
+        return 1;
+    case Key::Call:
+        return 2;
+    case Key::Clr:
+        return 4;
+    case Key::Next:
+        return 5;
+    case Key::Ent:
+        return 6;
+    case Key::D0:
+        return 100;
+    case Key::Rst:
+        return 0;
+    default:
+        return static_cast<std::uint8_t>(10 *
+                                         (static_cast<int>(key) - static_cast<int>(Key::D1) + 1));
     }
 }
 
@@ -66,18 +77,36 @@ int digitOfKeyCode(std::uint8_t keyCode) {
     return -1;
 }
 
-bool keyIsHandled(Key key) { return key < Key::Count; }
+bool keyIsHandled(Key key) {
+    return key < Key::Count;
+}
 
 void dispatchKey(Controller& c, Key key) {
     switch (key) {
-    case Key::Sos: sosClick(c); break;
-    case Key::Call: CallClick(c); break;
-    case Key::Clr: CLRClick(c); break;
-    case Key::Rst: RSTClick(c); break;
-    case Key::Next: NextClick(c); break;
-    case Key::Ent: EntClick(c); break;
-    case Key::D0: TClick(c, 0); break;
-    default: TClick(c, static_cast<int>(key) - static_cast<int>(Key::D1) + 1); break;
+    case Key::Sos:
+        sosClick(c);
+        break;
+    case Key::Call:
+        CallClick(c);
+        break;
+    case Key::Clr:
+        CLRClick(c);
+        break;
+    case Key::Rst:
+        RSTClick(c);
+        break;
+    case Key::Next:
+        NextClick(c);
+        break;
+    case Key::Ent:
+        EntClick(c);
+        break;
+    case Key::D0:
+        TClick(c, 0);
+        break;
+    default:
+        TClick(c, static_cast<int>(key) - static_cast<int>(Key::D1) + 1);
+        break;
     }
 }
 
@@ -123,7 +152,8 @@ void TClick(Controller& c, int digit) {
             s.MemMenuOpened = true;
         }
         break;
-    default: break;
+    default:
+        break;
     }
 
     if (digit == 9) {
@@ -156,8 +186,12 @@ void TClick(Controller& c, int digit) {
     settingsMemoryGroupTail(c);
 }
 
-void T4Click(Controller& c) { TClick(c, 4); }
-void T4CLKClick(Controller& c) { T4Click(c); }
+void T4Click(Controller& c) {
+    TClick(c, 4);
+}
+void T4CLKClick(Controller& c) {
+    T4Click(c);
+}
 
 void NextClick(Controller& c) {
     auto& s = c.state;
@@ -183,7 +217,8 @@ void NextClick(Controller& c) {
     r.NumberMemoryKey(c);
     r.DOIT(c);
     // On the all-ships priority screen Next does what Ent does.
-    if (s.AllShipsMenu && c.panel.display[0] == "       priority" && s.DialogStep == 51) s.KeyCode = 6;
+    if (s.AllShipsMenu && c.panel.display[0] == "       priority" && s.DialogStep == 51)
+        s.KeyCode = 6;
     r.CallMenuKey(c);
     if (s.ReceivedAlertsMenu) r.ReceivedAlertsKey(c);
     if (s.SettingsMenu || s.SelfTestMenu || s.DateTimeMenu) r.SettingsMenuKey(c);
@@ -191,7 +226,9 @@ void NextClick(Controller& c) {
     if (s.StoreCallMenu) r.StoreCallKey(c);
 }
 
-void NButtCClick(Controller& c) { NextClick(c); }
+void NButtCClick(Controller& c) {
+    NextClick(c);
+}
 
 void EntClick(Controller& c) {
     auto& s = c.state;
@@ -309,7 +346,9 @@ void sosClick(Controller& c) {
     c.routines.DOIT(c);
 }
 
-void RSTClick(Controller& c) { ButtClick(c); }
+void RSTClick(Controller& c) {
+    ButtClick(c);
+}
 
 const char* keyName(Key key) {
     static constexpr const char* kNames[] = {"SOS", "CALL", "CLR", "RST", "NEXT", "ENT", "1", "2",

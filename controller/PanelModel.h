@@ -10,14 +10,37 @@ namespace brelvox {
 
 // In the order the simulator prints enabled keys.
 enum class Key : std::uint8_t {
-    Sos, Call, Clr, Rst, Next, Ent, D1, D2, D3, D4, D5, D6, D7, D8, D9, D0, Count
+    Sos,
+    Call,
+    Clr,
+    Rst,
+    Next,
+    Ent,
+    D1,
+    D2,
+    D3,
+    D4,
+    D5,
+    D6,
+    D7,
+    D8,
+    D9,
+    D0,
+    Count
 };
 constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
 const char* keyName(Key key); // "SOS", "CALL", ..., "1", ..., "0"
 Key digitKey(int digit);      // 0..9
 
 // The other things on the panel a learner can click.
-enum class PanelControl : std::uint8_t { Power, Hotspot16, Hotspot70, ChannelUp, ChannelDown, PeerClr };
+enum class PanelControl : std::uint8_t {
+    Power,
+    Hotspot16,
+    Hotspot70,
+    ChannelUp,
+    ChannelDown,
+    PeerClr
+};
 
 enum class TextColor : std::uint8_t { Black, Silver };
 
@@ -50,25 +73,27 @@ struct PanelModel {
     bool channelKeysEnabled = true; // UPT, DWNT
     bool hotspotsEnabled = true;
 
-    bool powerOn = true;           // PSwitch
+    bool powerOn = true; // PSwitch
     bool powerOffHintVisible = false;
-    bool solutionsEnabled = true;  // "&DSC-Lösungen"
-    bool configEnabled = true;     // "&Konfiguration"
+    bool solutionsEnabled = true; // "&DSC-Lösungen"
+    bool configEnabled = true;    // "&Konfiguration"
     bool exerciseBarVisible = true;
-
 
     // The received-call notice Panel11 over the peer station, and the peer
     // station's keypad picture (its CLR picture Image4 confirms).
     bool peerNoticeVisible = false;
     std::array<std::string, 3> peerNotice{};
-    bool peerClrEnabled = false;       // Image4, the peer's CLR picture
+    bool peerClrEnabled = false;         // Image4, the peer's CLR picture
     bool peerConfirmHintVisible = false; // Label3 "bestätigen Sie mit CLR"
-    bool peerLed = false;              // Shape2
+    bool peerLed = false;                // Shape2
 
     bool animationVisible = false;
     bool animationRunning = false;
     // The transmission animation is shown exactly while it runs.
-    void showAnimation(bool on) { animationVisible = on; animationRunning = on; }
+    void showAnimation(bool on) {
+        animationVisible = on;
+        animationRunning = on;
+    }
     int animationFrame = 0;
 
     // Raised once after each handled event; the view repaints from the model.

@@ -18,7 +18,8 @@ constexpr const char* kPowerOffPeer1 = "         DSC-Controller";
 constexpr const char* kPowerOffPeer2 = "           POWER OFF";
 
 void setDigits(Controller& c, bool enabled) {
-    for (int d = 0; d <= 9; ++d) c.panel.setKey(digitKey(d), enabled);
+    for (int d = 0; d <= 9; ++d)
+        c.panel.setKey(digitKey(d), enabled);
 }
 
 } // namespace
@@ -31,8 +32,12 @@ void installPowerTimers(Controller& c) {
 
 // --- watch clock ---------------------------------------------------------
 
-void ClockON(Controller& c) { c.timers.start(TimerId::Timer1); }
-void ClockOff(Controller& c) { c.timers.stop(TimerId::Timer1); }
+void ClockON(Controller& c) {
+    c.timers.start(TimerId::Timer1);
+}
+void ClockOff(Controller& c) {
+    c.timers.stop(TimerId::Timer1);
+}
 
 void Timer1Timer(Controller& c) {
     auto t = c.clock.now();
@@ -97,7 +102,9 @@ void Sound(Controller& c, int frequencyHz, int durationMs) {
     c.services.sound(frequencyHz, durationMs);
 }
 
-void NoSound(Controller& c) { c.services.noSound(); }
+void NoSound(Controller& c) {
+    c.services.noSound();
+}
 
 // --- reset -------------------------------------------------------------------
 
@@ -162,9 +169,9 @@ void ControllerReset(Controller& c) {
     s.ListStep = 0;
     s.DialogStep = 0;
 
-    for (const auto id : {TimerId::Timer3, TimerId::Timer2, TimerId::Timer4, TimerId::Timer6,
-                          TimerId::Timer7, TimerId::Timer8, TimerId::Timer9, TimerId::Timer10,
-                          TimerId::Timer11, TimerId::Timer12})
+    for (const auto id :
+         {TimerId::Timer3, TimerId::Timer2, TimerId::Timer4, TimerId::Timer6, TimerId::Timer7,
+          TimerId::Timer8, TimerId::Timer9, TimerId::Timer10, TimerId::Timer11, TimerId::Timer12})
         t.stop(id);
     t.setInterval(TimerId::Timer12, 1000);
     t.setInterval(TimerId::Timer10, 2000);
@@ -192,16 +199,19 @@ void ControllerReset(Controller& c) {
         ShowChannel(c, "16");
     }
 
-    for (const char* key : {"CH", "typ", "msi", "prio"}) c.WriteI("Safety", key, "");
+    for (const char* key : {"CH", "typ", "msi", "prio"})
+        c.WriteI("Safety", key, "");
     c.WriteI("WorkCH", "CH", "");
     c.WriteI("CHAbeComp", "KK", "");
     p.exerciseBarVisible = true;
     s.PeerBlinkPhase = false;
     s.ReplyKeyOne = false;
-    for (int i = 1; i <= 10; ++i) c.WriteI("PROT", std::to_string(i), "");
+    for (int i = 1; i <= 10; ++i)
+        c.WriteI("PROT", std::to_string(i), "");
     c.WriteI("PROT", "TC", "");
 
-    for (const auto k : {Key::Sos, Key::Clr, Key::Call, Key::Next}) p.setKey(k, true);
+    for (const auto k : {Key::Sos, Key::Clr, Key::Call, Key::Next})
+        p.setKey(k, true);
     EnableDigits(c);
 }
 
@@ -209,8 +219,10 @@ void ControllerReset(Controller& c) {
 
 void PSwitchChanged(Controller& c) {
     c.panel.powerOn = !c.panel.powerOn;
-    if (c.panel.powerOn) PSwitchOn(c);
-    else PSwitchOff(c);
+    if (c.panel.powerOn)
+        PSwitchOn(c);
+    else
+        PSwitchOff(c);
 }
 
 void PSwitchOff(Controller& c) {
@@ -320,8 +332,10 @@ void ChannelDown(Controller& c) {
         showTwoDigits(c, s.Channel);
     } else {
         ShowChannel(c, "Er");
-        if (s.Channel <= 0) s.Channel = 0;
-        else if (s.Channel > 58) s.Channel = 29;
+        if (s.Channel <= 0)
+            s.Channel = 0;
+        else if (s.Channel > 58)
+            s.Channel = 29;
     }
 }
 
@@ -337,14 +351,19 @@ void Hotspot2Click(Controller& c) {
 
 // --- key groups --------------------------------------------------------------
 
-void EnableDigits(Controller& c) { setDigits(c, true); }
-void DisableDigits(Controller& c) { setDigits(c, false); }
+void EnableDigits(Controller& c) {
+    setDigits(c, true);
+}
+void DisableDigits(Controller& c) {
+    setDigits(c, false);
+}
 
 void LockKeypad(Controller& c) {
     auto& p = c.panel;
     p.resetHintVisible = true;
     DisableDigits(c);
-    for (const auto k : {Key::Clr, Key::Ent, Key::Next, Key::Call, Key::Sos}) p.setKey(k, false);
+    for (const auto k : {Key::Clr, Key::Ent, Key::Next, Key::Call, Key::Sos})
+        p.setKey(k, false);
     p.setKey(Key::Rst, true);
 }
 

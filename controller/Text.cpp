@@ -23,17 +23,21 @@ unsigned char foldCase(char ch) {
 
 std::string StripLeft(std::string_view s) {
     std::size_t i = 0;
-    while (i < s.size() && isBlank(s[i])) ++i;
+    while (i < s.size() && isBlank(s[i]))
+        ++i;
     return cut(std::string(s.substr(i)));
 }
 
 std::string StripRight(std::string_view s) {
     std::size_t n = s.size();
-    while (n > 0 && isBlank(s[n - 1])) --n;
+    while (n > 0 && isBlank(s[n - 1]))
+        --n;
     return cut(std::string(s.substr(0, n)));
 }
 
-std::string StripBoth(std::string_view s) { return StripLeft(StripRight(s)); }
+std::string StripBoth(std::string_view s) {
+    return StripLeft(StripRight(s));
+}
 
 std::string RemoveBlanks(std::string_view s) {
     std::string out = StripBoth(s);
@@ -59,10 +63,17 @@ std::string PadAlign(std::string_view s, char fill, int width, int align) {
     std::string out(w, fill);
     std::size_t start = 0; // 0-based
     switch (align) {
-    case 0: start = 0; break;
-    case 1: start = (w - s.size() + 1) / 2 - 1; break; // the larger margin goes right
-    case 2: start = w - s.size(); break;
-    default: return out;
+    case 0:
+        start = 0;
+        break;
+    case 1:
+        start = (w - s.size() + 1) / 2 - 1;
+        break; // the larger margin goes right
+    case 2:
+        start = w - s.size();
+        break;
+    default:
+        return out;
     }
     out.replace(start, s.size(), s);
     return out;
@@ -89,9 +100,9 @@ std::optional<int> wholeNumber(std::string_view text) {
 }
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return foldCase(x) == foldCase(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return foldCase(x) == foldCase(y);
+           });
 }
 
 } // namespace brelvox

@@ -11,7 +11,9 @@ namespace brelvox {
 
 constexpr std::size_t kMaxShortString = 255;
 
-inline bool isBlank(char ch) { return static_cast<unsigned char>(ch) < 33; }
+inline bool isBlank(char ch) {
+    return static_cast<unsigned char>(ch) < 33;
+}
 
 std::string StripLeft(std::string_view s);
 std::string StripRight(std::string_view s);

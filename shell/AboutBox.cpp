@@ -23,13 +23,15 @@ constexpr unsigned char kScrambledVersion[] = {0x0C, 0x3F, 0x28, 0x29, 0x33, 0x3
 
 QString AboutBox::versionText() {
     QByteArray plain;
-    for (const unsigned char b : kScrambledVersion) plain.append(char(b ^ 0x5A));
+    for (const unsigned char b : kScrambledVersion)
+        plain.append(char(b ^ 0x5A));
     return QString::fromLatin1(plain);
 }
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Programminformation"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     auto* icon = new QLabel(this);
@@ -38,12 +40,13 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     auto* text = new QLabel(this);
     text->setObjectName(QStringLiteral("aboutText"));
     text->setTextFormat(Qt::RichText);
-    text->setText(QStringLiteral("<p style='font-size:16pt; font-weight:bold'>Brelvox</p>"
-                                 "<p>Trainer für UKW-Seefunk und DSC (SRC und UBI)</p>"
-                                 "<p>%1</p>"
-                                 "<p><b>Morvane Lernmedien</b><br>Am Stadthafen 7<br>26122 Oldenburg<br>"
-                                 "Telefon 0441 555 017 0<br>kontakt@morvane.example</p>")
-                      .arg(versionText()));
+    text->setText(
+        QStringLiteral("<p style='font-size:16pt; font-weight:bold'>Brelvox</p>"
+                       "<p>Trainer für UKW-Seefunk und DSC (SRC und UBI)</p>"
+                       "<p>%1</p>"
+                       "<p><b>Morvane Lernmedien</b><br>Am Stadthafen 7<br>26122 Oldenburg<br>"
+                       "Telefon 0441 555 017 0<br>kontakt@morvane.example</p>")
+            .arg(versionText()));
     top->addWidget(text, 1);
     v->addLayout(top);
     auto* close = new QPushButton(QStringLiteral("&Schliessen"), this);

@@ -118,15 +118,19 @@ QImage workspaceBackground(QSize size) {
     // A faint chart grid, like the plotting sheet beside a radio.
     p.setPen(QPen(QColor(255, 255, 255, 14), 1));
     const int step = std::max(24, size.width() / 40);
-    for (int x = 0; x < size.width(); x += step) p.drawLine(x, 0, x, size.height());
-    for (int y = 0; y < size.height(); y += step) p.drawLine(0, y, size.width(), y);
+    for (int x = 0; x < size.width(); x += step)
+        p.drawLine(x, 0, x, size.height());
+    for (int y = 0; y < size.height(); y += step)
+        p.drawLine(0, y, size.width(), y);
     return img;
 }
 
 QStringList transmitFrameNames() {
     QStringList names{QStringLiteral("A.BMP")};
-    for (int i = 1; i <= 10; ++i) names << QStringLiteral("A%1.BMP").arg(i);
-    for (char c = 'A'; c <= 'I'; ++c) names << QStringLiteral("A10%1.BMP").arg(QChar(c));
+    for (int i = 1; i <= 10; ++i)
+        names << QStringLiteral("A%1.BMP").arg(i);
+    for (char c = 'A'; c <= 'I'; ++c)
+        names << QStringLiteral("A10%1.BMP").arg(QChar(c));
     return names;
 }
 
@@ -235,8 +239,10 @@ QByteArray keyToneWav(int frequencyHz, int durationMs) {
     const int ramp = rate / 200; // 5 ms fades keep the beep free of clicks
     for (int i = 0; i < samples; ++i) {
         qreal env = 1.0;
-        if (i < ramp) env = i / qreal(ramp);
-        else if (i > samples - ramp) env = (samples - i) / qreal(ramp);
+        if (i < ramp)
+            env = i / qreal(ramp);
+        else if (i > samples - ramp)
+            env = (samples - i) / qreal(ramp);
         const qreal v = 0.45 * env * std::sin(2 * std::numbers::pi * frequencyHz * i / rate);
         qToLittleEndian<qint16>(qint16(v * 32767), pcm.data() + 2 * i);
     }

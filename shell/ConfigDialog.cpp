@@ -49,7 +49,8 @@ int storedIndex(Controller& c, const char* section, const char* key, int fallbac
 
 } // namespace
 
-ConfigDialog::ConfigDialog(Controller& controller, QWidget* parent) : QDialog(parent), c_(controller) {
+ConfigDialog::ConfigDialog(Controller& controller, QWidget* parent)
+    : QDialog(parent), c_(controller) {
     setWindowTitle(QStringLiteral("Konfiguration DSC-Controller und Programm"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* grid = new QGridLayout(this);
@@ -64,8 +65,9 @@ ConfigDialog::ConfigDialog(Controller& controller, QWidget* parent) : QDialog(pa
                         {QStringLiteral(" Ein"), QStringLiteral(" Aus")});
     SoundW_ = radioGroup(this, grid, 1, 1, QStringLiteral(" Sound "),
                          {QStringLiteral(" PC-Lautsprecher"), QStringLiteral(" Soundkarte")});
-    DTD_ = radioGroup(this, grid, 2, 0, QStringLiteral(" Drucker "),
-                      {QStringLiteral("  druckt bei Test"), QStringLiteral("  druckt nicht bei Test")});
+    DTD_ = radioGroup(
+        this, grid, 2, 0, QStringLiteral(" Drucker "),
+        {QStringLiteral("  druckt bei Test"), QStringLiteral("  druckt nicht bei Test")});
     auto* maxBox = new QGroupBox(QStringLiteral(" Maximale DSC Fragenzahl "), this);
     auto* mh = new QHBoxLayout(maxBox);
     SE1_ = new QSpinBox(maxBox);
@@ -118,7 +120,9 @@ void ConfigDialog::FormCreate() {
 
     const std::string printer = c_.ReadI("PrinterV", "DO", "1");
     const auto printerIndex = wholeNumber(printer);
-    DTD_->button(printer.empty() ? 0 : (printerIndex && (*printerIndex == 0 || *printerIndex == 1)) ? *printerIndex : 1)
+    DTD_->button(printer.empty()                                                ? 0
+                 : (printerIndex && (*printerIndex == 0 || *printerIndex == 1)) ? *printerIndex
+                                                                                : 1)
         ->setChecked(true);
 }
 

@@ -17,7 +17,9 @@ ControllerHost::ControllerHost(const QString& appDir, Services& services, QObjec
     connect(&pumpTimer_, &QTimer::timeout, this, &ControllerHost::pump);
 }
 
-ControllerHost::~ControllerHost() { controller_->panel.onChanged = nullptr; }
+ControllerHost::~ControllerHost() {
+    controller_->panel.onChanged = nullptr;
+}
 
 void ControllerHost::press(Key key) {
     pump();

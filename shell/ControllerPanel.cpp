@@ -6,12 +6,12 @@
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
-#include <QToolTip>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QToolTip>
 
 namespace brelvox {
 namespace {
@@ -22,13 +22,20 @@ const QColor kLcdText(18, 22, 18);
 
 QString legend(Key k) {
     switch (k) {
-    case Key::Sos: return QStringLiteral("DISTRESS");
-    case Key::Call: return QStringLiteral("CALL");
-    case Key::Clr: return QStringLiteral("CLR");
-    case Key::Rst: return QStringLiteral("RST");
-    case Key::Next: return QStringLiteral("NEXT");
-    case Key::Ent: return QStringLiteral("ENT");
-    default: return QString::fromLatin1(keyName(k));
+    case Key::Sos:
+        return QStringLiteral("DISTRESS");
+    case Key::Call:
+        return QStringLiteral("CALL");
+    case Key::Clr:
+        return QStringLiteral("CLR");
+    case Key::Rst:
+        return QStringLiteral("RST");
+    case Key::Next:
+        return QStringLiteral("NEXT");
+    case Key::Ent:
+        return QStringLiteral("ENT");
+    default:
+        return QString::fromLatin1(keyName(k));
     }
 }
 
@@ -46,13 +53,20 @@ ControllerPanel::ControllerPanel(const PanelModel& model, QWidget* parent)
 QRectF ControllerPanel::designRect(Key k) {
     constexpr qreal kw = 62, kh = 40, gx = 14, gy = 12, x0 = 61, y0 = 160;
     switch (k) {
-    case Key::Next: return {x0, y0 + 3 * (kh + gy), kw, kh};
-    case Key::D0: return {x0 + kw + gx, y0 + 3 * (kh + gy), kw, kh};
-    case Key::Ent: return {x0 + 2 * (kw + gx), y0 + 3 * (kh + gy), kw, kh};
-    case Key::Sos: return {18, 372, 70, 44};
-    case Key::Clr: return {104, 374, 64, 40};
-    case Key::Rst: return {180, 374, 64, 40};
-    case Key::Call: return {256, 374, 64, 40};
+    case Key::Next:
+        return {x0, y0 + 3 * (kh + gy), kw, kh};
+    case Key::D0:
+        return {x0 + kw + gx, y0 + 3 * (kh + gy), kw, kh};
+    case Key::Ent:
+        return {x0 + 2 * (kw + gx), y0 + 3 * (kh + gy), kw, kh};
+    case Key::Sos:
+        return {18, 372, 70, 44};
+    case Key::Clr:
+        return {104, 374, 64, 40};
+    case Key::Rst:
+        return {180, 374, 64, 40};
+    case Key::Call:
+        return {256, 374, 64, 40};
     default: {
         const int i = static_cast<int>(k) - static_cast<int>(Key::D1);
         return {x0 + (i % 3) * (kw + gx), y0 + (i / 3) * (kh + gy), kw, kh};
@@ -60,9 +74,13 @@ QRectF ControllerPanel::designRect(Key k) {
     }
 }
 
-QTransform ControllerPanel::toWidget() const { return designTransform(size(), kDesign); }
+QTransform ControllerPanel::toWidget() const {
+    return designTransform(size(), kDesign);
+}
 
-QRect ControllerPanel::keyRect(Key key) const { return toWidget().mapRect(designRect(key)).toRect(); }
+QRect ControllerPanel::keyRect(Key key) const {
+    return toWidget().mapRect(designRect(key)).toRect();
+}
 
 std::optional<Key> ControllerPanel::keyAt(QPoint p) const {
     const QPointF d = toWidget().inverted().map(QPointF(p));
@@ -83,13 +101,20 @@ void ControllerPanel::mouseMoveEvent(QMouseEvent*) {}
 
 QString ControllerPanel::keyHint(Key k) {
     switch (k) {
-    case Key::Sos: return QStringLiteral("Notalarm (DISTRESS)\nTastatur: Strg+Umschalt+D");
-    case Key::Call: return QStringLiteral("Anrufmenü / Senden (CALL)\nTastatur: C");
-    case Key::Clr: return QStringLiteral("Löschen / zurück (CLR)\nTastatur: Rücktaste");
-    case Key::Rst: return QStringLiteral("Zurücksetzen (RST)\nTastatur: Esc");
-    case Key::Next: return QStringLiteral("Weiter blättern (NEXT)\nTastatur: N oder Bild ab");
-    case Key::Ent: return QStringLiteral("Bestätigen (ENT)\nTastatur: Eingabetaste");
-    default: return QStringLiteral("Ziffer %1\nTastatur: %1").arg(QString::fromLatin1(keyName(k)));
+    case Key::Sos:
+        return QStringLiteral("Notalarm (DISTRESS)\nTastatur: Strg+Umschalt+D");
+    case Key::Call:
+        return QStringLiteral("Anrufmenü / Senden (CALL)\nTastatur: C");
+    case Key::Clr:
+        return QStringLiteral("Löschen / zurück (CLR)\nTastatur: Rücktaste");
+    case Key::Rst:
+        return QStringLiteral("Zurücksetzen (RST)\nTastatur: Esc");
+    case Key::Next:
+        return QStringLiteral("Weiter blättern (NEXT)\nTastatur: N oder Bild ab");
+    case Key::Ent:
+        return QStringLiteral("Bestätigen (ENT)\nTastatur: Eingabetaste");
+    default:
+        return QStringLiteral("Ziffer %1\nTastatur: %1").arg(QString::fromLatin1(keyName(k)));
     }
 }
 
@@ -100,8 +125,10 @@ bool ControllerPanel::event(QEvent* e) {
         QString tip = toolTip();
         if (tip.isEmpty())
             if (const auto k = keyAt(help->pos())) tip = keyHint(*k);
-        if (tip.isEmpty()) QToolTip::hideText();
-        else QToolTip::showText(help->globalPos(), tip, this);
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this);
         return true;
     }
     return QWidget::event(e);
@@ -179,7 +206,8 @@ void ControllerPanel::paintEvent(QPaintEvent*) {
     for (int i = 0; i < 2; ++i) {
         // 24 characters are visible, as on the device.
         const QString line = toQt(model_.display[static_cast<std::size_t>(i)]).left(24);
-        p.drawText(QPointF(kLcd.left() + 6, kLcd.top() + lineH * i + (lineH + fm.ascent() - fm.descent()) / 2),
+        p.drawText(QPointF(kLcd.left() + 6,
+                           kLcd.top() + lineH * i + (lineH + fm.ascent() - fm.descent()) / 2),
                    line);
     }
 
@@ -190,7 +218,8 @@ void ControllerPanel::paintEvent(QPaintEvent*) {
         hint.setBold(true);
         p.setFont(hint);
         p.setPen(QColor(255, 70, 60));
-        p.drawText(QRectF(20, 128, 300, 22), Qt::AlignCenter, QStringLiteral("Weiter mit  RESET !"));
+        p.drawText(QRectF(20, 128, 300, 22), Qt::AlignCenter,
+                   QStringLiteral("Weiter mit  RESET !"));
     }
 
     // Keys.
@@ -206,7 +235,8 @@ void ControllerPanel::paintEvent(QPaintEvent*) {
             p.drawRoundedRect(r.adjusted(-5, -5, 5, 5), 9, 9);
             p.setPen(QPen(QColor(20, 20, 20), 3));
             for (qreal x = r.left() - 5; x < r.right() + 5; x += 9)
-                p.drawLine(QPointF(x, r.bottom() + 5), QPointF(std::min(x + 5, r.right() + 5), r.bottom() + 1));
+                p.drawLine(QPointF(x, r.bottom() + 5),
+                           QPointF(std::min(x + 5, r.right() + 5), r.bottom() + 1));
         }
         QColor top = sos ? QColor(230, 50, 40) : QColor(102, 108, 118);
         QColor bottom = sos ? QColor(150, 10, 10) : QColor(56, 60, 66);

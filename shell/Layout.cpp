@@ -28,11 +28,14 @@ int taskbarHeight(QRect screenGeometry, QRect availableGeometry, bool autoHide) 
 }
 
 QTransform designTransform(QSize widget, QSize design) {
-    const qreal s = std::min(widget.width() / qreal(design.width()), widget.height() / qreal(design.height()));
+    const qreal s =
+        std::min(widget.width() / qreal(design.width()), widget.height() / qreal(design.height()));
     return QTransform(s, 0, 0, s, (widget.width() - design.width() * s) / 2,
                       (widget.height() - design.height() * s) / 2);
 }
 
-int largeFontsFor(double dotsPerInch) { return dotsPerInch > 115 ? 1 : 3; }
+int largeFontsFor(double dotsPerInch) {
+    return dotsPerInch > 115 ? 1 : 3;
+}
 
 } // namespace brelvox

@@ -2,8 +2,8 @@
 // Window geometry rules that do not need a window: the exercise bar's
 // arrangement, the scaling of design rectangles, the taskbar allowance.
 #include <QRect>
-#include <QTransform>
 #include <QSize>
+#include <QTransform>
 
 namespace brelvox {
 

@@ -23,9 +23,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFrame>
-#include <QResizeEvent>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,6 +32,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -159,11 +159,11 @@ void MainWindow::buildStartScreen() {
         b->setFlat(true);
         b->setCursor(art::cursor(3));
         b->setFocusPolicy(Qt::TabFocus);
-        b->setStyleSheet(QStringLiteral(
-            "QPushButton { color: #ffd400; background: transparent; border: none; "
-            "font-weight: bold; font-size: 48pt; padding: 6px 24px; }"
-            "QPushButton:hover { color: #fff07a; }"
-            "QPushButton:focus { text-decoration: underline; }"));
+        b->setStyleSheet(
+            QStringLiteral("QPushButton { color: #ffd400; background: transparent; border: none; "
+                           "font-weight: bold; font-size: 48pt; padding: 6px 24px; }"
+                           "QPushButton:hover { color: #fff07a; }"
+                           "QPushButton:focus { text-decoration: underline; }"));
         return b;
     };
     TBtn1_ = makeBig(QStringLiteral("DSC - Controller"));
@@ -194,25 +194,26 @@ void MainWindow::buildWorkspace() {
     solutionsButton_ = toolButton(QStringLiteral("&DSC-Lösungen"), bar);
     auto* BitBtn10 = toolButton(QStringLiteral("&Info"), bar);
     configButton_ = toolButton(QStringLiteral("&Konfiguration"), bar);
-    for (auto* b : {Inhalt, BitBtn2, solutionsButton_, BitBtn10, configButton_}) h->addWidget(b);
+    for (auto* b : {Inhalt, BitBtn2, solutionsButton_, BitBtn10, configButton_})
+        h->addWidget(b);
     h->addStretch(1);
-    auto* hint = new QLabel(QStringLiteral("Tastatur: Ziffern · Enter = ENT · Rücktaste = CLR · "
-                                           "Esc = RST · N = NEXT · C = CALL · Strg+Umschalt+D = DISTRESS"),
-                            bar);
+    auto* hint =
+        new QLabel(QStringLiteral("Tastatur: Ziffern · Enter = ENT · Rücktaste = CLR · "
+                                  "Esc = RST · N = NEXT · C = CALL · Strg+Umschalt+D = DISTRESS"),
+                   bar);
     hint->setObjectName(QStringLiteral("keyboardHint"));
     h->addWidget(hint);
 
     FragPop_ = new QMenu(this);
     FragPop_->addAction(QStringLiteral("&Prüfungsfragen"), this, &MainWindow::Prfungsfragen1Click);
     FragPop_->addAction(QStringLiteral("&Vocabeltrainer"), this, &MainWindow::Vocabeltrainer1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, [this, BitBtn2] {
-        FragPop_->popup(BitBtn2->mapToGlobal(QPoint(0, 40)));
-    });
+    connect(BitBtn2, &QPushButton::clicked, this,
+            [this, BitBtn2] { FragPop_->popup(BitBtn2->mapToGlobal(QPoint(0, 40))); });
     solutionsMenu_ = new QMenu(this);
-    solutionsMenu_->addAction(QStringLiteral("Noch keine DSC-Lösungen verfügbar"))->setEnabled(false);
-    connect(solutionsButton_, &QPushButton::clicked, this, [this] {
-        solutionsMenu_->popup(solutionsButton_->mapToGlobal(QPoint(0, 40)));
-    });
+    solutionsMenu_->addAction(QStringLiteral("Noch keine DSC-Lösungen verfügbar"))
+        ->setEnabled(false);
+    connect(solutionsButton_, &QPushButton::clicked, this,
+            [this] { solutionsMenu_->popup(solutionsButton_->mapToGlobal(QPoint(0, 40))); });
     connect(Inhalt, &QPushButton::clicked, this, &MainWindow::InhaltClick);
     connect(BitBtn10, &QPushButton::clicked, this, &MainWindow::BitBtn10Click);
     connect(configButton_, &QPushButton::clicked, this, &MainWindow::BitBtn3Click);
@@ -259,7 +260,8 @@ void MainWindow::buildWorkspace() {
     auto* noticePeer = new PeerStationPanel(model, Panel11_);
     noticePeer->setMinimumSize(PeerStationPanel::kDesign * 1.3);
     nv->addWidget(noticePeer, 1);
-    connect(noticePeer, &PeerStationPanel::clrClicked, this, [this] { host_->click(PanelControl::PeerClr); });
+    connect(noticePeer, &PeerStationPanel::clrClicked, this,
+            [this] { host_->click(PanelControl::PeerClr); });
     Panel11_->hide();
 
     powerSwitch_ = new PowerSwitch(workspace_);
@@ -271,16 +273,19 @@ void MainWindow::buildWorkspace() {
         "#Panel6 QPushButton, #Panel12 QPushButton { color: white; background: #33507a; "
         "  border: 1px solid #6d8fc0; border-radius: 4px; padding: 4px 10px; }"
         "#Panel6 QPushButton:hover { background: #41679c; }"
-        "#Panel6 QPushButton:disabled, #Panel12 QPushButton:disabled { color: #8894a8; background: #253449; }"
+        "#Panel6 QPushButton:disabled, #Panel12 QPushButton:disabled { color: #8894a8; background: "
+        "#253449; }"
         "#keyboardHint { color: #b8c8e0; font-size: 9pt; }"
         "#Panel12 QLabel { color: white; font-weight: bold; }"
         "#Panel12 QListWidget { background: #101c30; color: white; border: 1px solid #40587c; }"
         "#Panel11 { background: #fff3c4; border: 3px solid #a00000; border-radius: 10px; }"
         "#Panel11 QLabel { color: #8a0000; font-weight: bold; font-size: 12pt; }"));
 
-    connect(controllerPanel_, &ControllerPanel::keyClicked, this, [this](Key k) { host_->press(k); });
+    connect(controllerPanel_, &ControllerPanel::keyClicked, this,
+            [this](Key k) { host_->press(k); });
     connect(radio_, &RadioPanel::controlClicked, this, [this](PanelControl c) { host_->click(c); });
-    connect(peer_, &PeerStationPanel::clrClicked, this, [this] { host_->click(PanelControl::PeerClr); });
+    connect(peer_, &PeerStationPanel::clrClicked, this,
+            [this] { host_->click(PanelControl::PeerClr); });
     connect(powerSwitch_, &PowerSwitch::clicked, this, [this] {
         // The switch shows the model's state; the click asks the core to toggle.
         powerSwitch_->setChecked(host_->panel().powerOn);
@@ -319,10 +324,11 @@ void MainWindow::AdaptLayout() {
     if (largeFonts_ == 1) {
         dialogs_.information(
             this, QStringLiteral("Brelvox"),
-            QStringLiteral("Sie haben große Schriftarten mit einer Auflösung von %1 Pixeln         \n"
-                           "eingestellt.  Die Darstellung der Schriften könnte undeutlich  sein.\n"
-                           "Zur optimalen Darstellung sollten Sie auf kleine Schriftarten \n"
-                           "umstellen.                                Standardeinstellung ( 96 DPI )")
+            QStringLiteral(
+                "Sie haben große Schriftarten mit einer Auflösung von %1 Pixeln         \n"
+                "eingestellt.  Die Darstellung der Schriften könnte undeutlich  sein.\n"
+                "Zur optimalen Darstellung sollten Sie auf kleine Schriftarten \n"
+                "umstellen.                                Standardeinstellung ( 96 DPI )")
                 .arg(qRound(dpi)));
     }
     host_->panel().displayBold = largeFonts_ == 3;
@@ -333,12 +339,14 @@ void MainWindow::loadBackground(const QString& name) {
     if (img.isNull()) {
         // A missing picture costs the learner nothing but the picture.
         img = name == QStringLiteral("intro11.BMP") ? art::introBackground(QSize(1280, 720))
-                                                     : art::workspaceBackground(QSize(1280, 720));
+                                                    : art::workspaceBackground(QSize(1280, 720));
     }
     background_->setImage(std::move(img));
 }
 
-bool MainWindow::workspaceShown() const { return workspace_->isVisible() || !workspace_->isHidden(); }
+bool MainWindow::workspaceShown() const {
+    return workspace_->isVisible() || !workspace_->isHidden();
+}
 
 void MainWindow::TBtn1Click() {
     startPage_->hide();
@@ -382,8 +390,10 @@ void MainWindow::returnFromModule() {
     show();
     auto& c = host_->controller();
     host_->run([&] {
-        if (c.panel.powerOn) ClockON(c);
-        else ApplyPowerOffState(c);
+        if (c.panel.powerOn)
+            ClockON(c);
+        else
+            ApplyPowerOffState(c);
     });
     activateFromOutside();
 }
@@ -404,7 +414,8 @@ void MainWindow::Prfungsfragen1Click() {
         dialogs_.error(this, QStringLiteral("Modulfehler"),
                        QStringLiteral("Das angeforderte Modul konnte nicht geladen werden."));
         break;
-    case ModuleResult::Returned: break;
+    case ModuleResult::Returned:
+        break;
     }
     returnFromModule();
 }
@@ -442,14 +453,17 @@ void MainWindow::BitBtn10Click() {
 }
 
 void MainWindow::activateFromOutside() {
-    if (isMinimized()) showNormal();
-    else show();
+    if (isMinimized())
+        showNormal();
+    else
+        show();
     raise();
     activateWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-    if (!dialogs_.question(this, QStringLiteral("Brelvox"), QStringLiteral("Progamm wirklich verlassen?"))) {
+    if (!dialogs_.question(this, QStringLiteral("Brelvox"),
+                           QStringLiteral("Progamm wirklich verlassen?"))) {
         e->ignore();
         return;
     }
@@ -472,12 +486,18 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
     std::optional<Key> key;
     const int k = e->key();
     if (mods == Qt::NoModifier) {
-        if (k >= Qt::Key_0 && k <= Qt::Key_9) key = digitKey(k - Qt::Key_0);
-        else if (k == Qt::Key_Return || k == Qt::Key_Enter) key = Key::Ent;
-        else if (k == Qt::Key_Backspace) key = Key::Clr;
-        else if (k == Qt::Key_Escape) key = Key::Rst;
-        else if (k == Qt::Key_N || k == Qt::Key_PageDown) key = Key::Next;
-        else if (k == Qt::Key_C) key = Key::Call;
+        if (k >= Qt::Key_0 && k <= Qt::Key_9)
+            key = digitKey(k - Qt::Key_0);
+        else if (k == Qt::Key_Return || k == Qt::Key_Enter)
+            key = Key::Ent;
+        else if (k == Qt::Key_Backspace)
+            key = Key::Clr;
+        else if (k == Qt::Key_Escape)
+            key = Key::Rst;
+        else if (k == Qt::Key_N || k == Qt::Key_PageDown)
+            key = Key::Next;
+        else if (k == Qt::Key_C)
+            key = Key::Call;
     } else if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_D) {
         // The distress key is never one stray keystroke away.
         key = Key::Sos;
@@ -536,7 +556,8 @@ void MainWindow::refresh() {
     solutionsButton_->setEnabled(p.solutionsEnabled);
     configButton_->setEnabled(p.configEnabled);
     powerSwitch_->setChecked(p.powerOn);
-    controllerPanel_->setToolTip(p.powerOffHintVisible ? QString::fromUtf8(kPowerOffHint) : QString());
+    controllerPanel_->setToolTip(p.powerOffHintVisible ? QString::fromUtf8(kPowerOffHint)
+                                                       : QString());
     Image2_->setVisible(p.animationVisible);
     if (p.animationRunning && !animationTimer_.isActive()) animationTimer_.start();
     if (!p.animationRunning) animationTimer_.stop();

@@ -32,7 +32,8 @@ class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
     // Opens the vocabulary trainer; the trainer calls onClosed when it closes.
-    using TrainerFactory = std::function<QWidget*(const QString& appDir, std::function<void()> onClosed)>;
+    using TrainerFactory =
+        std::function<QWidget*(const QString& appDir, std::function<void()> onClosed)>;
 
     MainWindow(const QString& appDir, UserDialogs& dialogs, QWidget* parent = nullptr);
     ~MainWindow() override;

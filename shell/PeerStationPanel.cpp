@@ -20,12 +20,17 @@ const QRectF kClr(214, 128, 30, 18);
 PeerStationPanel::PeerStationPanel(const PanelModel& model, QWidget* parent)
     : QWidget(parent), model_(model) {}
 
-QTransform PeerStationPanel::toWidget() const { return designTransform(size(), kDesign); }
+QTransform PeerStationPanel::toWidget() const {
+    return designTransform(size(), kDesign);
+}
 
-QRect PeerStationPanel::clrRect() const { return toWidget().mapRect(kClr).toRect(); }
+QRect PeerStationPanel::clrRect() const {
+    return toWidget().mapRect(kClr).toRect();
+}
 
 void PeerStationPanel::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && clrRect().contains(e->position().toPoint())) emit clrClicked();
+    if (e->button() == Qt::LeftButton && clrRect().contains(e->position().toPoint()))
+        emit clrClicked();
 }
 
 void PeerStationPanel::paintEvent(QPaintEvent*) {
@@ -64,8 +69,9 @@ void PeerStationPanel::paintEvent(QPaintEvent*) {
     p.setFont(arial);
     p.setPen(model_.peerColor == TextColor::Silver ? QColor(192, 192, 192) : QColor(0, 0, 0));
     for (int i = 0; i < 2; ++i)
-        p.drawText(QRectF(kDisplay.left() + 4, kDisplay.top() + 2 + i * 17, kDisplay.width() - 8, 17),
-                   Qt::AlignLeft | Qt::AlignVCenter, toQt(model_.peer[static_cast<std::size_t>(i)]));
+        p.drawText(
+            QRectF(kDisplay.left() + 4, kDisplay.top() + 2 + i * 17, kDisplay.width() - 8, 17),
+            Qt::AlignLeft | Qt::AlignVCenter, toQt(model_.peer[static_cast<std::size_t>(i)]));
 
     // LED.
     p.setPen(QPen(QColor(10, 10, 10), 1));

@@ -20,8 +20,9 @@ void PowerSwitch::paintEvent(QPaintEvent*) {
     p.setBrush(QColor(30, 32, 36));
     p.drawRoundedRect(r, 6, 6);
     const bool on = isChecked();
-    const QRectF rocker = on ? QRectF(r.left() + 4, r.top() + 4, r.width() - 8, r.height() / 2 - 2)
-                             : QRectF(r.left() + 4, r.center().y() - 2, r.width() - 8, r.height() / 2 - 2);
+    const QRectF rocker =
+        on ? QRectF(r.left() + 4, r.top() + 4, r.width() - 8, r.height() / 2 - 2)
+           : QRectF(r.left() + 4, r.center().y() - 2, r.width() - 8, r.height() / 2 - 2);
     QLinearGradient g(rocker.topLeft(), rocker.bottomLeft());
     g.setColorAt(0, on ? QColor(90, 200, 110) : QColor(200, 70, 60));
     g.setColorAt(1, on ? QColor(30, 110, 50) : QColor(120, 20, 20));

@@ -27,7 +27,9 @@ QtServices::QtServices(UserDialogs& dialogs, QObject* parent)
 
 QtServices::~QtServices() = default;
 
-void QtServices::updateOutputs() { hasOutput_ = !QMediaDevices::audioOutputs().isEmpty(); }
+void QtServices::updateOutputs() {
+    hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
+}
 
 void QtServices::playWave(const std::string& path) {
     const QString file = toQt(path);
@@ -70,7 +72,9 @@ void QtServices::waveFailed(const QString& path) {
     }
 }
 
-void QtServices::sound(int frequencyHz, int durationMs) { tone(frequencyHz, durationMs); }
+void QtServices::sound(int frequencyHz, int durationMs) {
+    tone(frequencyHz, durationMs);
+}
 
 void QtServices::tone(int frequencyHz, int durationMs) {
     if (!hasOutput_) {
@@ -96,7 +100,8 @@ void QtServices::tone(int frequencyHz, int durationMs) {
     const int samples = format.sampleRate() * ms / 1000;
     QByteArray pcm(samples * 2, Qt::Uninitialized);
     for (int i = 0; i < samples; ++i) {
-        const double v = 0.4 * std::sin(2 * std::numbers::pi * frequencyHz * i / format.sampleRate());
+        const double v =
+            0.4 * std::sin(2 * std::numbers::pi * frequencyHz * i / format.sampleRate());
         qToLittleEndian<qint16>(qint16(v * 32767), pcm.data() + 2 * i);
     }
     toneBuffer_.close();

@@ -7,8 +7,8 @@
 #include <QBuffer>
 #include <QObject>
 #include <QPointer>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 #include <memory>
 
 class QAudioSink;

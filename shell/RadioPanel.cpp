@@ -20,13 +20,20 @@ struct Glyph {
     unsigned char rows[7];
 };
 constexpr Glyph kGlyphs[] = {
-    {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}}, {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
-    {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}}, {'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
-    {'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}}, {'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
-    {'6', {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}}, {'7', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
-    {'8', {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}}, {'9', {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}},
-    {'-', {0x00, 0x00, 0x00, 0x1F, 0x00, 0x00, 0x00}}, {'E', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}},
-    {'r', {0x00, 0x00, 0x16, 0x19, 0x10, 0x10, 0x10}}, {' ', {0, 0, 0, 0, 0, 0, 0}},
+    {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}},
+    {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}},
+    {'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
+    {'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}},
+    {'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
+    {'6', {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}},
+    {'7', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
+    {'8', {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}},
+    {'9', {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}},
+    {'-', {0x00, 0x00, 0x00, 0x1F, 0x00, 0x00, 0x00}},
+    {'E', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}},
+    {'r', {0x00, 0x00, 0x16, 0x19, 0x10, 0x10, 0x10}},
+    {' ', {0, 0, 0, 0, 0, 0, 0}},
 };
 
 } // namespace
@@ -44,22 +51,31 @@ RadioPanel::RadioPanel(const PanelModel& model, QWidget* parent) : QWidget(paren
 
 QRectF RadioPanel::designRect(PanelControl c) {
     switch (c) {
-    case PanelControl::ChannelUp: return {28, 96, 31, 22};
-    case PanelControl::ChannelDown: return {66, 96, 31, 22};
-    case PanelControl::Hotspot16: return {196, 28, 40, 28};
-    case PanelControl::Hotspot70: return {244, 28, 40, 28};
-    default: return {};
+    case PanelControl::ChannelUp:
+        return {28, 96, 31, 22};
+    case PanelControl::ChannelDown:
+        return {66, 96, 31, 22};
+    case PanelControl::Hotspot16:
+        return {196, 28, 40, 28};
+    case PanelControl::Hotspot70:
+        return {244, 28, 40, 28};
+    default:
+        return {};
     }
 }
 
-QTransform RadioPanel::toWidget() const { return designTransform(size(), kDesign); }
+QTransform RadioPanel::toWidget() const {
+    return designTransform(size(), kDesign);
+}
 
-QRect RadioPanel::controlRect(PanelControl c) const { return toWidget().mapRect(designRect(c)).toRect(); }
+QRect RadioPanel::controlRect(PanelControl c) const {
+    return toWidget().mapRect(designRect(c)).toRect();
+}
 
 std::optional<PanelControl> RadioPanel::controlAt(QPoint p) const {
     const QPointF d = toWidget().inverted().map(QPointF(p));
-    for (const auto c : {PanelControl::ChannelUp, PanelControl::ChannelDown, PanelControl::Hotspot16,
-                         PanelControl::Hotspot70})
+    for (const auto c : {PanelControl::ChannelUp, PanelControl::ChannelDown,
+                         PanelControl::Hotspot16, PanelControl::Hotspot70})
         if (designRect(c).contains(d)) return c;
     return std::nullopt;
 }
@@ -81,12 +97,18 @@ bool RadioPanel::event(QEvent* e) {
         auto* help = static_cast<QHelpEvent*>(e);
         const auto c = controlAt(help->pos());
         QString tip;
-        if (c == PanelControl::Hotspot16) tip = QStringLiteral("Kanal 16 einstellen");
-        else if (c == PanelControl::Hotspot70) tip = QStringLiteral("Kanal 70 einstellen");
-        else if (c == PanelControl::ChannelUp) tip = QStringLiteral("Kanal aufwärts");
-        else if (c == PanelControl::ChannelDown) tip = QStringLiteral("Kanal abwärts");
-        if (tip.isEmpty()) QToolTip::hideText();
-        else QToolTip::showText(help->globalPos(), tip, this);
+        if (c == PanelControl::Hotspot16)
+            tip = QStringLiteral("Kanal 16 einstellen");
+        else if (c == PanelControl::Hotspot70)
+            tip = QStringLiteral("Kanal 70 einstellen");
+        else if (c == PanelControl::ChannelUp)
+            tip = QStringLiteral("Kanal aufwärts");
+        else if (c == PanelControl::ChannelDown)
+            tip = QStringLiteral("Kanal abwärts");
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this);
         return true;
     }
     return QWidget::event(e);
@@ -152,7 +174,8 @@ void RadioPanel::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(10, 10, 12));
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 9; ++c) p.drawEllipse(QPointF(124 + c * 7, 36 + r * 9), 2, 2);
+        for (int c = 0; c < 9; ++c)
+            p.drawEllipse(QPointF(124 + c * 7, 36 + r * 9), 2, 2);
     QRadialGradient knob(QPointF(255, 92), 20);
     knob.setColorAt(0, QColor(120, 125, 135));
     knob.setColorAt(1, QColor(30, 32, 36));

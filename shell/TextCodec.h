@@ -7,7 +7,11 @@
 
 namespace brelvox {
 
-inline QString toQt(const std::string& cp1252) { return QString::fromStdString(cp1252ToUtf8(cp1252)); }
-inline std::string fromQt(const QString& text) { return utf8ToCp1252(text.toStdString()); }
+inline QString toQt(const std::string& cp1252) {
+    return QString::fromStdString(cp1252ToUtf8(cp1252));
+}
+inline std::string fromQt(const QString& text) {
+    return utf8ToCp1252(text.toStdString());
+}
 
 } // namespace brelvox

@@ -1,8 +1,8 @@
 #include "AboutBox.h"
 #include "MainWindow.h"
-#include "VocabularyWindow.h"
 #include "SingleInstance.h"
 #include "UserDialogs.h"
+#include "VocabularyWindow.h"
 
 #include "ConfigDialog.h"
 #include "ControllerHost.h"
@@ -40,7 +40,8 @@ void scheduleScreenshots(brelvox::MainWindow& window, const QString& dir) {
                     auto& h = window.host();
                     h.press(brelvox::Key::Sos);
                     h.press(brelvox::Key::Ent);
-                    QTimer::singleShot(1000, &window, [grab] { grab(QStringLiteral("4-transmitting.png")); });
+                    QTimer::singleShot(1000, &window,
+                                       [grab] { grab(QStringLiteral("4-transmitting.png")); });
                     QTimer::singleShot(4200, &window, [&window, grab] {
                         grab(QStringLiteral("5-peer-station.png"));
                         // The exam questions, loaded the way a learner opens
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
     window.showMaximized();
     // For the start-up benchmark: end once the first window has been shown.
     if (qEnvironmentVariableIsSet("BRELVOX_EXIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &app, [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
+        QTimer::singleShot(0, &app,
+                           [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
     const QStringList args = QCoreApplication::arguments();
     if (const auto i = args.indexOf(QStringLiteral("--screenshots")); i > 0 && i + 1 < args.size())
         scheduleScreenshots(window, args[i + 1]);

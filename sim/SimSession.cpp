@@ -29,18 +29,21 @@ namespace {
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+    for (std::string w; in >> w;)
+        out.push_back(w);
     return out;
 }
 
-std::string quoted(const std::string& cp1252) { return "\"" + cp1252ToUtf8(cp1252) + "\""; }
+std::string quoted(const std::string& cp1252) {
+    return "\"" + cp1252ToUtf8(cp1252) + "\"";
+}
 
 bool parseKey(const std::string& name, Key& key) {
     static const std::pair<const char*, Key> kKeys[] = {
-        {"SOS", Key::Sos}, {"CALL", Key::Call}, {"CLR", Key::Clr}, {"RST", Key::Rst},
-        {"NEXT", Key::Next}, {"ENT", Key::Ent}, {"0", Key::D0}, {"1", Key::D1},
-        {"2", Key::D2}, {"3", Key::D3}, {"4", Key::D4}, {"5", Key::D5},
-        {"6", Key::D6}, {"7", Key::D7}, {"8", Key::D8}, {"9", Key::D9}};
+        {"SOS", Key::Sos},   {"CALL", Key::Call}, {"CLR", Key::Clr}, {"RST", Key::Rst},
+        {"NEXT", Key::Next}, {"ENT", Key::Ent},   {"0", Key::D0},    {"1", Key::D1},
+        {"2", Key::D2},      {"3", Key::D3},      {"4", Key::D4},    {"5", Key::D5},
+        {"6", Key::D6},      {"7", Key::D7},      {"8", Key::D8},    {"9", Key::D9}};
     for (const auto& [n, k] : kKeys) {
         if (name == n) {
             key = k;
@@ -52,9 +55,9 @@ bool parseKey(const std::string& name, Key& key) {
 
 bool parseControl(const std::string& name, PanelControl& control) {
     static const std::pair<const char*, PanelControl> kControls[] = {
-        {"POWER", PanelControl::Power},         {"CH16", PanelControl::Hotspot16},
-        {"CH70", PanelControl::Hotspot70},      {"UP", PanelControl::ChannelUp},
-        {"DOWN", PanelControl::ChannelDown},    {"PEERCLR", PanelControl::PeerClr}};
+        {"POWER", PanelControl::Power},      {"CH16", PanelControl::Hotspot16},
+        {"CH70", PanelControl::Hotspot70},   {"UP", PanelControl::ChannelUp},
+        {"DOWN", PanelControl::ChannelDown}, {"PEERCLR", PanelControl::PeerClr}};
     for (const auto& [n, k] : kControls) {
         if (name == n) {
             control = k;

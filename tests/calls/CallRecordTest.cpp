@@ -10,34 +10,50 @@ using V = std::vector<std::string>;
 
 class CallRecordTest : public ControllerFixture {
 protected:
-    void showLines(const std::string& l1, const std::string& l2) {
-        panel().display = {l1, l2};
-    }
+    void showLines(const std::string& l1, const std::string& l2) { panel().display = {l1, l2}; }
     // A composed call whose protocol and working values are in place.
     void compose(std::initializer_list<std::pair<int, std::string>> steps, const std::string& tc,
                  const std::string& prio = "") {
-        for (const auto& [n, value] : steps) c->WriteI("PROT", std::to_string(n), value);
+        for (const auto& [n, value] : steps)
+            c->WriteI("PROT", std::to_string(n), value);
         c->WriteI("PROT", "TC", tc);
         c->WriteI("Safety", "prio", prio);
     }
     // One transmission: compose, log, then the reset that ends every dialogue.
     void transmit(const std::string& mmsi, std::uint8_t kind = 2) {
-        compose({{1, "type of call\xA7     selective call"}, {2, "radio station MMSI #\xA7   " + mmsi},
+        compose({{1, "type of call\xA7     selective call"},
+                 {2, "radio station MMSI #\xA7   " + mmsi},
                  {4, "working channel\xA7       CH 72"}},
                 "3", "routine");
         c->run([&] { LogSentCall(*c, kind); });
         c->run([&] { ButtClick(*c); });
     }
-    std::string log(const std::string& field, int i) { return ini("CallWas", field + std::to_string(i)); }
+    std::string log(const std::string& field, int i) {
+        return ini("CallWas", field + std::to_string(i));
+    }
 };
 
 TEST(CallRecordText, FieldOfSplitsAtTheSeparator) {
     const std::tuple<const char*, char, int, const char*> cases[] = {
-        {"a\xA7" "b", '\xA7', 3, ""}, {"a\xA7" "b\xA7", '\xA7', 2, "b"}, {"a", '\xA7', 1, "a"},
-        {"", '\xA7', 1, ""},          {"TN#: 0049421", ':', 2, " 0049421"}, {"a\xA7" "b\xA7" "c", '\xA7', 3, "c"},
-        {"a\xA7" "b", '\xA7', 0, ""},
+        {"a\xA7"
+         "b",
+         '\xA7', 3, ""},
+        {"a\xA7"
+         "b\xA7",
+         '\xA7', 2, "b"},
+        {"a", '\xA7', 1, "a"},
+        {"", '\xA7', 1, ""},
+        {"TN#: 0049421", ':', 2, " 0049421"},
+        {"a\xA7"
+         "b\xA7"
+         "c",
+         '\xA7', 3, "c"},
+        {"a\xA7"
+         "b",
+         '\xA7', 0, ""},
     };
-    for (const auto& [text, sep, n, expected] : cases) EXPECT_EQ(FieldOf(text, sep, n), expected) << text << " " << n;
+    for (const auto& [text, sep, n, expected] : cases)
+        EXPECT_EQ(FieldOf(text, sep, n), expected) << text << " " << n;
 }
 
 TEST(CallRecordText, CentringAddsHalfTheRoomPlusOne) {
@@ -63,21 +79,25 @@ TEST_F(CallRecordTest, RecordStepWritesTheStepAndFollowsTheTypeCode) {
     c->run([&] { RecordStep(*c, 55); });
     EXPECT_EQ(ini("PROT", "TC"), "1") << "a distress alert after a selective call";
     EXPECT_EQ(ini("PROT", "7"), "select nat of distr\xA7undesignate");
-    EXPECT_EQ(ini("PROT", "8"), "53:33N 006:33E 12:00\xA7" "edit: CLR  accept: ENT");
+    EXPECT_EQ(ini("PROT", "8"), "53:33N 006:33E 12:00\xA7"
+                                "edit: CLR  accept: ENT");
 
     c->WriteI("PositionGPS", "1", "__:___");
     c->run([&] { RecordStep(*c, 55); });
-    EXPECT_EQ(ini("PROT", "8"), "no position    12:00\xA7" "edit: CLR  accept: ENT");
+    EXPECT_EQ(ini("PROT", "8"), "no position    12:00\xA7"
+                                "edit: CLR  accept: ENT");
 }
 
 TEST_F(CallRecordTest, TheLogKeepsTheLastFiveCallsNewestFirst) {
     for (int i = 1; i <= 6; ++i) {
         transmit("21122233" + std::to_string(i));
         if (i == 5) {
-            for (int e = 0; e < 5; ++e) EXPECT_EQ(log("MSI", e), "21122233" + std::to_string(5 - e));
+            for (int e = 0; e < 5; ++e)
+                EXPECT_EQ(log("MSI", e), "21122233" + std::to_string(5 - e));
         }
     }
-    for (int e = 0; e < 5; ++e) EXPECT_EQ(log("MSI", e), "21122233" + std::to_string(6 - e)) << e;
+    for (int e = 0; e < 5; ++e)
+        EXPECT_EQ(log("MSI", e), "21122233" + std::to_string(6 - e)) << e;
     EXPECT_EQ(log("Typ", 0), "selective call") << "stored without its leading blanks";
     EXPECT_EQ(log("CH", 0), "CH 72");
     EXPECT_EQ(log("Prio", 0), "routine");
@@ -86,8 +106,11 @@ TEST_F(CallRecordTest, TheLogKeepsTheLastFiveCallsNewestFirst) {
 }
 
 TEST_F(CallRecordTest, ANewEntryNeverKeepsFieldsOfAnOlderOne) {
-    compose({{1, "type of call\xA7     selective call"}, {2, "MMSI\xA7 211222330"}, {4, "ch\xA7" "CH 06"}}, "3",
-            "urgency");
+    compose({{1, "type of call\xA7     selective call"},
+             {2, "MMSI\xA7 211222330"},
+             {4, "ch\xA7"
+                 "CH 06"}},
+            "3", "urgency");
     c->run([&] { LogSentCall(*c, 2); });
     c->run([&] { ButtClick(*c); });
     // A distress alert writes no channel and no priority.
@@ -107,8 +130,12 @@ TEST_F(CallRecordTest, OneTransmissionTakesOneEntryEvenWhenLoggedTwice) {
     transmit("211222330");
     const std::pair<std::uint8_t, std::uint8_t> doubles[] = {{7, 9}, {5, 4}, {6, 6}};
     for (const auto& [first, second] : doubles) {
-        compose({{1, "type of call\xA7 special"}, {2, "MMSI\xA7 211230123"}, {4, "ch\xA7" "CH 16"},
-                 {9, "addr\xA7" "002114200"}},
+        compose({{1, "type of call\xA7 special"},
+                 {2, "MMSI\xA7 211230123"},
+                 {4, "ch\xA7"
+                     "CH 16"},
+                 {9, "addr\xA7"
+                     "002114200"}},
                 "55", "urgency");
         c->run([&] { LogSentCall(*c, first); });
         c->run([&] { LogSentCall(*c, second); });
@@ -141,7 +168,8 @@ TEST_F(CallRecordTest, MemorySlotsShowTheirLabelWhenEmpty) {
 }
 
 TEST_F(CallRecordTest, PreparedCallsAndCopiesRenumberTheSlot) {
-    compose({{1, "type of call\xA7     selective call"}, {2, "radio station MMSI #\xA7   211222330"},
+    compose({{1, "type of call\xA7     selective call"},
+             {2, "radio station MMSI #\xA7   211222330"},
              {4, "working channel\xA7       CH 72"}},
             "3");
     c->run([&] { WritePreparedCall(*c, 3); });
@@ -171,21 +199,32 @@ TEST_F(CallRecordTest, SentCallListLinesAreCentred) {
     const ListCase cases[] = {
         {{}, "RP0: no sent call", ""},
         {{{"TC", "1"}, {"SiD", "211271430"}, {"Typ", "distress"}, {"ToD", "fire, explosion"}},
-         "RP0: 211271430; CH16;S;", "  distress fire, expl"},
-        {{{"TC", "3"}, {"MSI", " 211222330"}, {"CH", "no information"}, {"Typ", "selective call"}, {"Prio", "routine"}},
-         "RP0: 211222330; CH__;S;", "   sel call routine"},
+         "RP0: 211271430; CH16;S;",
+         "  distress fire, expl"},
+        {{{"TC", "3"},
+          {"MSI", " 211222330"},
+          {"CH", "no information"},
+          {"Typ", "selective call"},
+          {"Prio", "routine"}},
+         "RP0: 211222330; CH__;S;",
+         "   sel call routine"},
         {{{"TC", "4"}, {"CH", "CH 06"}, {"Typ", "all ships call"}, {"Prio", "urgency"}},
-         "RP0: 211271430; CH06;S;", "   all ships urgency"},
+         "RP0: 211271430; CH06;S;",
+         "   all ships urgency"},
         {{{"TC", "57"}, {"SiD", "211234560"}, {"SU", "distress relay all"}, {"ToD", "flooding"}},
-         "RP0: 211234560; 16;S;", "  relay all flooding"},
+         "RP0: 211234560; 16;S;",
+         "  relay all flooding"},
         {{{"TC", "51"}}, "kept", "          51"},
         {{{"TC", "x1"}}, "RP0: no sent call", ""},
         {{{"TC", "2"}, {"MSI", "002114200"}, {"Typ", "a call type of 25 chars.."}},
-         "RP0: 002114200; CH16;S;", "a call type of 25 chars.."},
+         "RP0: 002114200; CH16;S;",
+         "a call type of 25 chars.."},
     };
     for (const auto& k : cases) {
-        for (const char* f : kCallFields) c->WriteI("CallWas", std::string(f) + "0", "");
-        for (const auto& [f, v] : k.fields) c->WriteI("CallWas", std::string(f) + "0", v);
+        for (const char* f : kCallFields)
+            c->WriteI("CallWas", std::string(f) + "0", "");
+        for (const auto& [f, v] : k.fields)
+            c->WriteI("CallWas", std::string(f) + "0", v);
         panel().display[0] = "kept";
         const auto lines = SentCallListLines(*c, 0);
         EXPECT_EQ(lines[0], k.line1);
@@ -209,7 +248,8 @@ TEST_F(CallRecordTest, MemoryMenuListsTheRealLastCalls) {
     // The detail view of the entry shown, page by page.
     press(Key::Rst);
     press(Key::D0);
-    for (int i = 0; i < 3; ++i) press(Key::Next); // RP3, RP4, RP0
+    for (int i = 0; i < 3; ++i)
+        press(Key::Next); // RP3, RP4, RP0
     EXPECT_EQ(panel().display[0], "RP0: 211222332; CH72;S;");
     press(Key::Ent);
     expectScreen("[DRSI4]");

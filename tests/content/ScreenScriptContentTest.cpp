@@ -53,7 +53,8 @@ TEST(ScreenScriptContent, EverySectionTheCodeLoadsIsThereAndWellFormed) {
             open.clear();
             continue;
         }
-        EXPECT_LE(line.size(), 24u) << "line " << number << " of " << open << ": \"" << line << "\"";
+        EXPECT_LE(line.size(), 24u)
+            << "line " << number << " of " << open << ": \"" << line << "\"";
         EXPECT_TRUE(line.empty() || line.back() != ' ') << "trailing blank, line " << number;
         ++lineCount[open];
     }
@@ -61,7 +62,8 @@ TEST(ScreenScriptContent, EverySectionTheCodeLoadsIsThereAndWellFormed) {
 
     const auto loaded = sectionsLoadedByTheCode();
     EXPECT_TRUE(loaded.count("[SCREEN1]"));
-    for (const auto& name : loaded) EXPECT_TRUE(lineCount.count(name)) << name << " is missing";
+    for (const auto& name : loaded)
+        EXPECT_TRUE(lineCount.count(name)) << name << " is missing";
 }
 
 } // namespace

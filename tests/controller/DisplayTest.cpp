@@ -1,5 +1,5 @@
-#include "ControllerFixture.h"
 #include "Display.h"
+#include "ControllerFixture.h"
 #include "Errors.h"
 
 namespace brelvox::test {
@@ -19,7 +19,8 @@ protected:
         state().DisplayLine2 = l2;
     }
     void type(const std::string& digits, int mode) {
-        for (const char d : digits) WriteMemoL(*c, d, mode);
+        for (const char d : digits)
+            WriteMemoL(*c, d, mode);
     }
 };
 
@@ -41,14 +42,16 @@ TEST_F(DisplayTest, LoadMemoShowsTheFirstTwoLinesOfTheNamedSection) {
          "123456789012345678901234", ""},
         {"header with a trailing blank does not match", "[A] \r\nno\r\nINDEX\r\n", "[A]", "", ""},
         {"case matters", "[a]\r\nno\r\nINDEX\r\n", "[A]", "", ""},
-        {"repeated header continues", "[A]\r\nfirst\r\nINDEX\r\n[B]\r\nb\r\nINDEX\r\n[A]\r\nsecond\r\nINDEX\r\n",
-         "[A]", "first", "second"},
+        {"repeated header continues",
+         "[A]\r\nfirst\r\nINDEX\r\n[B]\r\nb\r\nINDEX\r\n[A]\r\nsecond\r\nINDEX\r\n", "[A]", "first",
+         "second"},
         {"repeated header after two lines is invisible",
          "[A]\r\n1\r\n2\r\nINDEX\r\n[A]\r\n3\r\nINDEX\r\n", "[A]", "1", "2"},
         {"missing section", "[B]\r\nb\r\nINDEX\r\n", "[A]", "", ""},
         {"end of file before INDEX", "[A]\r\nhalf", "[A]", "half", ""},
         {"LF line ends", "[A]\none\ntwo\nINDEX\n", "[A]", "one", "two"},
-        {"leading blanks count", "[A]\r\n     DSC on watch\r\nINDEX\r\n", "[A]", "     DSC on watch", ""},
+        {"leading blanks count", "[A]\r\n     DSC on watch\r\nINDEX\r\n", "[A]",
+         "     DSC on watch", ""},
     };
     for (const auto& k : cases) {
         state().DisplayLine1 = "stale";
@@ -96,7 +99,11 @@ TEST_F(DisplayTest, LatitudeEntryFillsLineOneThenLineTwo) {
 
 TEST_F(DisplayTest, SouthernLatitudeAndWesternLongitude) {
     template2("lat:  __:__;_: N=2 S=8", "lon: ___:__;_: W=4 E=6");
-    type("1234" "8" "01234" "4", 0);
+    type("1234"
+         "8"
+         "01234"
+         "4",
+         0);
     EXPECT_EQ(panel().display[0], "lat:  12:34;S: N=2 S=8");
     EXPECT_EQ(panel().display[1], "lon: 012:34;W: W=4 E=6");
 }
@@ -109,9 +116,9 @@ struct TimeCase {
 
 TEST_F(DisplayTest, TimeEntryKeepsHoursAndMinutesInRange) {
     const TimeCase cases[] = {
-        {"25", "   time:  2_:__ UTC", 1},   {"23", "   time:  23:__ UTC", 2},
-        {"19", "   time:  19:__ UTC", 2},   {"0959", "   time:  09:59 UTC", 4},
-        {"3", "   time:  __:__ UTC", 0},    {"1965", "   time:  19:5_ UTC", 3},
+        {"25", "   time:  2_:__ UTC", 1},    {"23", "   time:  23:__ UTC", 2},
+        {"19", "   time:  19:__ UTC", 2},    {"0959", "   time:  09:59 UTC", 4},
+        {"3", "   time:  __:__ UTC", 0},     {"1965", "   time:  19:5_ UTC", 3},
         {"12345", "   time:  12:34 UTC", 4}, {"120599", "   time:  12:05 UTC", 4},
     };
     for (const auto& k : cases) {
@@ -134,7 +141,8 @@ TEST_F(DisplayTest, TemplateWriteRewritesBothLinesFromTheWorkingCopies) {
 
 TEST_F(DisplayTest, LineTwoWriterEntersAndCorrects) {
     template2("edit MMSI       mem M01", "   _________");
-    for (const char d : std::string("2112")) WriteMemoLine2(*c, d, 0);
+    for (const char d : std::string("2112"))
+        WriteMemoLine2(*c, d, 0);
     EXPECT_EQ(panel().display[1], "   2112_____");
     EXPECT_EQ(state().TemplatePos, 7);
     WriteMemoLine2(*c, '9', 1);
@@ -148,9 +156,9 @@ TEST_F(DisplayTest, LineTwoWriterEntersAndCorrects) {
 
 TEST_F(DisplayTest, NatureTextFitters) {
     const std::pair<const char*, const char*> cases[] = {
-        {"fire, explosion", "fire, expl"},     {"danger of capsizing", "capsizing"},
-        {"disabled and adrift", "disabled"},   {"abandoning ship", "abandoning"},
-        {"person over board", "over board"},   {"piracy/armed attack", "piracy/armed attack"},
+        {"fire, explosion", "fire, expl"},      {"danger of capsizing", "capsizing"},
+        {"disabled and adrift", "disabled"},    {"abandoning ship", "abandoning"},
+        {"person over board", "over board"},    {"piracy/armed attack", "piracy/armed attack"},
         {"Fire, explosion", "Fire, explosion"},
     };
     for (const auto& [in, out] : cases) {

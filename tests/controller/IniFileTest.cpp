@@ -1,5 +1,5 @@
-#include "Errors.h"
 #include "IniFile.h"
+#include "Errors.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -40,13 +40,13 @@ TEST(IniFile, ReadFollowsPrivateProfileRules) {
     IniFile ini((dir / "cdu.ini").string());
     const ReadCase cases[] = {
         {"Konfig", "TYP", "", "1"},
-        {"KONFIG", "typ", "", "1"},           // names match without regard to case
-        {"Konfig", "B", "", "0"},             // blanks around key and value
-        {"Safety", "prio", "", "urgency"},    // value trimmed
-        {"Konfig", "Empty", "x", ""},         // an existing empty entry is empty, not the default
-        {"Konfig", "Missing", "5", "5"},      // absent key: the default
+        {"KONFIG", "typ", "", "1"},             // names match without regard to case
+        {"Konfig", "B", "", "0"},               // blanks around key and value
+        {"Safety", "prio", "", "urgency"},      // value trimmed
+        {"Konfig", "Empty", "x", ""},           // an existing empty entry is empty, not the default
+        {"Konfig", "Missing", "5", "5"},        // absent key: the default
         {"Nowhere", "TYP", "  a b  ", "  a b"}, // default without its trailing blanks only
-        {"Konfig", "Missing", " ", ""},       // the one-blank default reads as empty
+        {"Konfig", "Missing", " ", ""},         // the one-blank default reads as empty
         {"Safety", "marker", "", "\xA7\xA7\xA7\xA7\xA7"},
     };
     for (const auto& c : cases)
@@ -87,7 +87,8 @@ TEST(IniFile, WriteStripsLeadingBlanksAndControlsOnly) {
     EXPECT_EQ(ini.read("Safety", "msi", "d"), "");
     const std::string text = readFile(dir / "cdu.ini");
     EXPECT_NE(text.find("prio=routine\r\n"), std::string::npos);
-    EXPECT_NE(text.find("typ=all ships  \r\n"), std::string::npos); // trailing blanks stored unchanged
+    EXPECT_NE(text.find("typ=all ships  \r\n"),
+              std::string::npos); // trailing blanks stored unchanged
     EXPECT_NE(text.find("msi=\r\n"), std::string::npos);
 }
 
@@ -96,9 +97,9 @@ TEST(IniFile, WritingOneKeyKeepsEverythingElseOfTheFile) {
     const auto path = dir / "cdu.ini";
     writeFile(path, kSample);
     IniFile ini(path.string());
-    ini.write("konfig", "typ", "0");        // replaced in place, under its old position
-    ini.write("Konfig", "New", "n");        // added at the end of its section
-    ini.write("Fresh", "K", "v");           // a new section at the end
+    ini.write("konfig", "typ", "0"); // replaced in place, under its old position
+    ini.write("Konfig", "New", "n"); // added at the end of its section
+    ini.write("Fresh", "K", "v");    // a new section at the end
     const std::string expected = "; the learner's controller\r\n"
                                  "[Konfig]\r\n"
                                  "typ=0\r\n"
@@ -122,9 +123,11 @@ TEST(IniFile, WriteReplacesTheFileAndLeavesNoTemporaryBehind) {
     writeFile(path, "[A]\r\nk=1\r\n");
     ::chmod(path.c_str(), 0640);
     IniFile ini(path.string());
-    for (int i = 0; i < 20; ++i) ini.write("PROT", std::to_string(i), "step");
+    for (int i = 0; i < 20; ++i)
+        ini.write("PROT", std::to_string(i), "step");
     std::size_t files = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
+        ++files;
     EXPECT_EQ(files, 1u);
     struct stat st {};
     ::stat(path.c_str(), &st);
@@ -136,7 +139,8 @@ TEST(IniFile, WriteProtectionIsAnErrorNamingTheFileAndChangesNothing) {
         TempDir dir;
         const auto path = dir / "cdu.ini";
         writeFile(path, "[A]\r\nk=1\r\n");
-        ::chmod(protectDirectory ? dir.str().c_str() : path.c_str(), protectDirectory ? 0555 : 0444);
+        ::chmod(protectDirectory ? dir.str().c_str() : path.c_str(),
+                protectDirectory ? 0555 : 0444);
         IniFile ini(path.string());
         try {
             ini.write("A", "k", "2");

@@ -1,8 +1,8 @@
 // The order in which a key visits the menu routines is the behaviour: each
 // routine acts on its own flags, so a different order gives a different
 // dialogue. The routines are replaced by recorders here.
-#include "ControllerFixture.h"
 #include "KeyDispatch.h"
+#include "ControllerFixture.h"
 
 namespace brelvox::test {
 namespace {
@@ -50,79 +50,128 @@ TEST_F(KeyDispatchTest, EachKeyVisitsTheRoutinesInItsOwnOrder) {
     const DispatchCase cases[] = {
         {"1 idle", {}, Key::D1, V{"DOIT", "NumberMemoryKey", "CallMenuKey", "MemoryMenuKey"}},
         {"1 busy everywhere",
-         {&F::PollPosMenu, &F::MedNeutMenu, &F::SelfTestMenu, &F::CallReviewMenu, &F::GroupCallMenu},
+         {&F::PollPosMenu, &F::MedNeutMenu, &F::SelfTestMenu, &F::CallReviewMenu,
+          &F::GroupCallMenu},
          Key::D1,
-         V{"PollPosKey", "MedNeutralKey", "DOIT", "NumberMemoryKey", "CallMenuKey", "SettingsMenuKey",
-           "MemoryMenuKey", "GroupAreaKey"}},
-        {"1 with quick settings and the list", {&F::QuickSetMenu, &F::CallReviewMenu}, Key::D1,
+         V{"PollPosKey", "MedNeutralKey", "DOIT", "NumberMemoryKey", "CallMenuKey",
+           "SettingsMenuKey", "MemoryMenuKey", "GroupAreaKey"}},
+        {"1 with quick settings and the list",
+         {&F::QuickSetMenu, &F::CallReviewMenu},
+         Key::D1,
          V{"DOIT", "NumberMemoryKey", "CallMenuKey", "MemoryMenuKey", "MemoryMenuKey"}},
         {"2 idle opens settings only", {}, Key::D2, V{"AutoAcknShow"}},
-        {"2 during quick settings still opens settings", {&F::QuickSetMenu}, Key::D2, V{"AutoAcknShow"}},
-        {"2 in the call menu", {&F::CallMenu}, Key::D2, V{"DOIT", "NumberMemoryKey", "CallMenuKey"}},
-        {"6 in a relay", {&F::RelayDetails}, Key::D6,
+        {"2 during quick settings still opens settings",
+         {&F::QuickSetMenu},
+         Key::D2,
+         V{"AutoAcknShow"}},
+        {"2 in the call menu",
+         {&F::CallMenu},
+         Key::D2,
+         V{"DOIT", "NumberMemoryKey", "CallMenuKey"}},
+        {"6 in a relay",
+         {&F::RelayDetails},
+         Key::D6,
          V{"DOIT", "NumberMemoryKey", "CallMenuKey", "MemoryMenuKey"}},
         {"7 idle", {}, Key::D7, V{"DOIT", "NumberMemoryKey", "CallMenuKey", "ReceivedAlertsKey"}},
         {"9 idle", {}, Key::D9, V{"NumberMemoryKey", "DOIT", "CallMenuKey"}},
-        {"9 busy", {&F::PollPosMenu, &F::DateTimeMenu, &F::QuickSetMenu, &F::AreaCallMenu}, Key::D9,
-         V{"PollPosKey", "NumberMemoryKey", "DOIT", "CallMenuKey", "SettingsMenuKey", "MemoryMenuKey",
-           "GroupAreaKey"}},
+        {"9 busy",
+         {&F::PollPosMenu, &F::DateTimeMenu, &F::QuickSetMenu, &F::AreaCallMenu},
+         Key::D9,
+         V{"PollPosKey", "NumberMemoryKey", "DOIT", "CallMenuKey", "SettingsMenuKey",
+           "MemoryMenuKey", "GroupAreaKey"}},
         {"0 idle", {}, Key::D0, V{"MemoryMenuKey", "DOIT", "NumberMemoryKey", "CallMenuKey"}},
         {"0 busy",
-         {&F::CallReviewMenu, &F::PollPosMenu, &F::DateTimeMenu, &F::AreaCallMenu}, Key::D0,
-         V{"MemoryMenuKey", "PollPosKey", "DOIT", "NumberMemoryKey", "CallMenuKey", "SettingsMenuKey",
-           "GroupAreaKey"}},
-        {"Next idle opens the sent calls", {}, Key::Next,
+         {&F::CallReviewMenu, &F::PollPosMenu, &F::DateTimeMenu, &F::AreaCallMenu},
+         Key::D0,
+         V{"MemoryMenuKey", "PollPosKey", "DOIT", "NumberMemoryKey", "CallMenuKey",
+           "SettingsMenuKey", "GroupAreaKey"}},
+        {"Next idle opens the sent calls",
+         {},
+         Key::Next,
          V{"NumberMemoryKey", "DOIT", "CallMenuKey", "MemoryMenuKey"}},
-        {"Next in a relay choice", {&F::RelayChoiceMenu, &F::ReceivedCallMenu}, Key::Next,
+        {"Next in a relay choice",
+         {&F::RelayChoiceMenu, &F::ReceivedCallMenu},
+         Key::Next,
          V{"ReceivedAlertsKey"}},
-        {"Next in a relay choice from the list", {&F::RelayChoiceMenu}, Key::Next,
+        {"Next in a relay choice from the list",
+         {&F::RelayChoiceMenu},
+         Key::Next,
          V{"NumberMemoryKey", "DOIT", "CallMenuKey"},
          [](ControllerState& s, PanelModel&) { s.FromAlertList = true; }},
         {"Next busy",
-         {&F::GroupCallMenu, &F::MedNeutMenu, &F::ReceivedAlertsMenu, &F::SettingsMenu, &F::StoreCallMenu},
+         {&F::GroupCallMenu, &F::MedNeutMenu, &F::ReceivedAlertsMenu, &F::SettingsMenu,
+          &F::StoreCallMenu},
          Key::Next,
          V{"GroupAreaKey", "MedNeutralKey", "NumberMemoryKey", "DOIT", "CallMenuKey",
            "ReceivedAlertsKey", "SettingsMenuKey", "StoreCallKey"}},
-        {"Next on the all-ships priority acts as Ent", {&F::AllShipsMenu}, Key::Next,
+        {"Next on the all-ships priority acts as Ent",
+         {&F::AllShipsMenu},
+         Key::Next,
          V{"NumberMemoryKey", "DOIT", "CallMenuKey(as Ent)"},
          [](ControllerState& s, PanelModel& p) {
              s.DialogStep = 51;
              p.display[0] = "       priority";
          }},
-        {"Next on a priority with 8 blanks stays Next", {&F::AllShipsMenu}, Key::Next,
+        {"Next on a priority with 8 blanks stays Next",
+         {&F::AllShipsMenu},
+         Key::Next,
          V{"NumberMemoryKey", "DOIT", "CallMenuKey"},
          [](ControllerState& s, PanelModel& p) {
              s.DialogStep = 51;
              p.display[0] = "        priority";
          }},
-        {"Ent idle", {}, Key::Ent, V{"NumberMemoryKey", "DOIT", "CallMenuKey", "ReceivedAlertsKey"}},
+        {"Ent idle",
+         {},
+         Key::Ent,
+         V{"NumberMemoryKey", "DOIT", "CallMenuKey", "ReceivedAlertsKey"}},
         {"Ent skips group calls while a group memory is open",
-         {&F::StoreCallMenu, &F::PollPosMenu, &F::GroupCallMenu, &F::GroupMemMenu}, Key::Ent,
-         V{"StoreCallKey", "PollPosKey", "NumberMemoryKey", "DOIT", "CallMenuKey", "ReceivedAlertsKey"}},
-        {"Ent in a group call", {&F::GroupCallMenu, &F::QuickSetMenu}, Key::Ent,
-         V{"GroupAreaKey", "NumberMemoryKey", "DOIT", "CallMenuKey", "ReceivedAlertsKey", "MemoryMenuKey"}},
-        {"Ent opens a received alert", {&F::ReceivedAlertsMenu}, Key::Ent,
+         {&F::StoreCallMenu, &F::PollPosMenu, &F::GroupCallMenu, &F::GroupMemMenu},
+         Key::Ent,
+         V{"StoreCallKey", "PollPosKey", "NumberMemoryKey", "DOIT", "CallMenuKey",
+           "ReceivedAlertsKey"}},
+        {"Ent in a group call",
+         {&F::GroupCallMenu, &F::QuickSetMenu},
+         Key::Ent,
+         V{"GroupAreaKey", "NumberMemoryKey", "DOIT", "CallMenuKey", "ReceivedAlertsKey",
+           "MemoryMenuKey"}},
+        {"Ent opens a received alert",
+         {&F::ReceivedAlertsMenu},
+         Key::Ent,
          V{"NumberMemoryKey", "DOIT", "CallMenuKey", "ReceivedAlertsKey", "OpenReceivedAlert"},
          [](ControllerState& s, PanelModel&) { s.SimState = 70; }},
-        {"CLR in the call list", {&F::CallListMenu}, Key::Clr,
+        {"CLR in the call list",
+         {&F::CallListMenu},
+         Key::Clr,
          V{"MemoryMenuKey", "DOIT", "NumberMemoryKey", "CallMenuKey", "SettingsMenuKey"}},
-        {"CLR busy", {&F::AreaCallMenu, &F::StoreCallMenu, &F::MedNeutMenu}, Key::Clr,
-         V{"GroupAreaKey", "StoreCallKey", "MedNeutralKey", "DOIT", "NumberMemoryKey", "CallMenuKey",
-           "SettingsMenuKey"}},
-        {"CLR opens an alert in the scenario", {&F::ReceivedAlertsMenu}, Key::Clr,
+        {"CLR busy",
+         {&F::AreaCallMenu, &F::StoreCallMenu, &F::MedNeutMenu},
+         Key::Clr,
+         V{"GroupAreaKey", "StoreCallKey", "MedNeutralKey", "DOIT", "NumberMemoryKey",
+           "CallMenuKey", "SettingsMenuKey"}},
+        {"CLR opens an alert in the scenario",
+         {&F::ReceivedAlertsMenu},
+         Key::Clr,
          V{"DOIT", "NumberMemoryKey", "CallMenuKey", "OpenReceivedAlert"},
          [](ControllerState& s, PanelModel&) { s.SimState = -6; }},
-        {"Call in a group call goes nowhere else", {&F::GroupCallMenu, &F::CallMenu}, Key::Call,
+        {"Call in a group call goes nowhere else",
+         {&F::GroupCallMenu, &F::CallMenu},
+         Key::Call,
          V{"GroupAreaKey"}},
-        {"Call idle", {}, Key::Call, V{"DOIT", "CallMenuKey", "NumberMemoryKey", "ReceivedAlertsKey"}},
-        {"Call busy", {&F::SelfTestMenu, &F::CallReviewMenu, &F::PollPosMenu}, Key::Call,
+        {"Call idle",
+         {},
+         Key::Call,
+         V{"DOIT", "CallMenuKey", "NumberMemoryKey", "ReceivedAlertsKey"}},
+        {"Call busy",
+         {&F::SelfTestMenu, &F::CallReviewMenu, &F::PollPosMenu},
+         Key::Call,
          V{"DOIT", "PollPosKey", "CallMenuKey", "NumberMemoryKey", "ReceivedAlertsKey",
            "SettingsMenuKey", "MemoryMenuKey"}},
         {"distress key", {}, Key::Sos, V{"DOIT"}},
     };
     for (const auto& k : cases) {
         c->run([&] { RSTClick(*c); });
-        for (const auto f : k.flags) state().*f = true;
+        for (const auto f : k.flags)
+            state().*f = true;
         if (k.setup) k.setup(state(), panel());
         calls.clear();
         pressed = k.key;
@@ -137,11 +186,16 @@ TEST_F(KeyDispatchTest, IdleKeysOpenTheirMenus) {
         MenuFlag opened;
     };
     using F = MenuFlags;
-    for (const auto& [key, flag] : {Opening{Key::D1, &F::QuickSetMenu}, {Key::D3, &F::QuickSetMenu},
-                                    {Key::D4, &F::OwnPosTime}, {Key::D7, &F::ReceivedAlertsMenu},
-                                    {Key::D8, &F::OwnIdMenu}, {Key::D9, &F::MmsiMemMenu},
-                                    {Key::D0, &F::CallListMenu}, {Key::D2, &F::SettingsMenu},
-                                    {Key::Next, &F::CallReviewMenu}, {Key::Call, &F::CallMenu},
+    for (const auto& [key, flag] : {Opening{Key::D1, &F::QuickSetMenu},
+                                    {Key::D3, &F::QuickSetMenu},
+                                    {Key::D4, &F::OwnPosTime},
+                                    {Key::D7, &F::ReceivedAlertsMenu},
+                                    {Key::D8, &F::OwnIdMenu},
+                                    {Key::D9, &F::MmsiMemMenu},
+                                    {Key::D0, &F::CallListMenu},
+                                    {Key::D2, &F::SettingsMenu},
+                                    {Key::Next, &F::CallReviewMenu},
+                                    {Key::Call, &F::CallMenu},
                                     {Key::Sos, &F::DistressMenu}}) {
         c->run([&] { RSTClick(*c); });
         press(key);
@@ -166,8 +220,9 @@ TEST_F(KeyDispatchTest, EntAdjustsTheCompositionSteps) {
         std::uint8_t stepAfter;
     };
     using F = MenuFlags;
-    for (const auto& k : {EntCase{5, &F::SelCallMenu, 0, 3, 101}, EntCase{105, &F::SelCallMenu, 60, 105, 61},
-                          EntCase{0, &F::AllShipsMenu, 51, 0, 60}, EntCase{0, &F::SelCallMenu, 51, 0, 51}}) {
+    for (const auto& k :
+         {EntCase{5, &F::SelCallMenu, 0, 3, 101}, EntCase{105, &F::SelCallMenu, 60, 105, 61},
+          EntCase{0, &F::AllShipsMenu, 51, 0, 60}, EntCase{0, &F::SelCallMenu, 51, 0, 51}}) {
         c->run([&] { RSTClick(*c); });
         state().SimState = k.sim;
         state().*k.flag = true;

@@ -1,5 +1,5 @@
-#include "Cp1252.h"
 #include "Text.h"
+#include "Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +32,12 @@ struct PadCase {
 
 TEST(Text, PadAlign) {
     const PadCase cases[] = {
-        {"ab", 6, 0, "ab...."},      {"ab", 6, 1, ".ab..."},      {"ab", 6, 2, "....ab"},
-        {"a", 6, 1, "..a..."},       {"abc", 6, 1, ".abc.."},     {"abcdefg", 6, 0, "abcdef"},
-        {"abcdefg", 6, 1, "abcdef"}, {"abcdefg", 6, 2, "abcdef"}, {"ab", 6, 7, "......"},
-        {"", 6, 1, ""},              {"abcdef", 6, 2, "abcdef"},
+        {"ab", 6, 0, "ab...."},      {"ab", 6, 1, ".ab..."},
+        {"ab", 6, 2, "....ab"},      {"a", 6, 1, "..a..."},
+        {"abc", 6, 1, ".abc.."},     {"abcdefg", 6, 0, "abcdef"},
+        {"abcdefg", 6, 1, "abcdef"}, {"abcdefg", 6, 2, "abcdef"},
+        {"ab", 6, 7, "......"},      {"", 6, 1, ""},
+        {"abcdef", 6, 2, "abcdef"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PadAlign(c.text, '.', c.width, c.align), c.expected)
@@ -51,7 +53,8 @@ TEST(Text, CaseInsensitiveNamesIncludeLatinLetters) {
 TEST(Cp1252, RoundTripsEveryByteThatHasACharacter) {
     EXPECT_EQ(cp1252ToUtf8("\xA7\xA7"), "§§");
     EXPECT_EQ(cp1252ToUtf8("\x80\xE4\xDF"), "€äß");
-    EXPECT_EQ(utf8ToCp1252("Prüfungsfragen §"), "Pr\xFC" "fungsfragen \xA7");
+    EXPECT_EQ(utf8ToCp1252("Prüfungsfragen §"), "Pr\xFC"
+                                                "fungsfragen \xA7");
     EXPECT_EQ(utf8ToCp1252("€ — ✓"), "\x80 \x97 ?");
     EXPECT_EQ(utf8ToCp1252("\xC3"), "?"); // cut-off sequence
     for (int b = 1; b < 256; ++b) {

@@ -66,7 +66,7 @@ TEST(TimerBank, DueTimersFireInDeadlineOrderAndAHandlerCanStopAnother) {
     };
     r.bank.advanceTo(700);
     EXPECT_EQ(r.fired, (std::vector<std::string>{"Timer4@200", "Timer3@300", "Timer5@300",
-                                                  "Timer4@400", "Timer3@600", "Timer4@600"}));
+                                                 "Timer4@400", "Timer3@600", "Timer4@600"}));
 }
 
 TEST(TimerBank, AHandlerThatStartsATimerSeesItFireWithinTheSameAdvance) {

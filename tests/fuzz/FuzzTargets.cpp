@@ -65,8 +65,10 @@ void iniFile(const std::uint8_t* data, std::size_t size) {
     ini.write("Safety", "prio", value);
     const std::string back = ini.read("Safety", "prio", "");
     std::string expected = value;
-    while (!expected.empty() && static_cast<unsigned char>(expected.front()) < 33) expected.erase(0, 1);
-    while (!expected.empty() && static_cast<unsigned char>(expected.back()) < 33) expected.pop_back();
+    while (!expected.empty() && static_cast<unsigned char>(expected.front()) < 33)
+        expected.erase(0, 1);
+    while (!expected.empty() && static_cast<unsigned char>(expected.back()) < 33)
+        expected.pop_back();
     check(back == expected, "a written value reads back trimmed");
 }
 
@@ -78,15 +80,18 @@ void screenScript(const std::uint8_t* data, std::size_t size) {
     put(workDir() / "Option1.txt", data, size);
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto nl = text.find('\n');
-    const std::string section = text.substr(0, std::min(nl, std::min<std::size_t>(24, text.size())));
+    const std::string section =
+        text.substr(0, std::min(nl, std::min<std::size_t>(24, text.size())));
     LoadMemo(c, section);
     check(c.panel.display[0].size() <= kScriptLineWidth, "a shown line has at most 24 characters");
-    check(c.state.DisplayLine1.size() <= kDisplayLineMax, "a working line has at most 35 characters");
+    check(c.state.DisplayLine1.size() <= kDisplayLineMax,
+          "a working line has at most 35 characters");
     for (std::size_t i = 0; i < size && i < 64; ++i) {
         const char digit = static_cast<char>('0' + data[i] % 10);
         WriteMemoL(c, digit, data[i] & 1);
         WriteMemoLine2(c, digit, (data[i] >> 1) & 1);
-        check(c.state.DisplayLine1.size() <= kDisplayLineMax && c.state.DisplayLine2.size() <= kDisplayLineMax,
+        check(c.state.DisplayLine1.size() <= kDisplayLineMax &&
+                  c.state.DisplayLine2.size() <= kDisplayLineMax,
               "template entry keeps the line length");
     }
 }

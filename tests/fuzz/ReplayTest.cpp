@@ -18,8 +18,7 @@ std::vector<std::string> seeds() {
             "[A]\r\nk=v\r\n[A\r\n=\r\n;c\r\n[]\r\n \t[ b ] \r\n key = \xA7 \r\n", ""};
 }
 
-template <typename Target>
-void replay(Target target) {
+template <typename Target> void replay(Target target) {
     std::mt19937 rng(20261212);
     for (const auto& seed : seeds()) {
         target(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
@@ -29,10 +28,18 @@ void replay(Target target) {
             for (int e = 0; e < edits; ++e) {
                 const auto pos = m.empty() ? 0 : rng() % m.size();
                 switch (rng() % 4) {
-                case 0: if (!m.empty()) m[pos] = char(rng()); break;
-                case 1: m.insert(pos, 1, "[]=_\r\n\xA7 "[rng() % 9]); break;
-                case 2: if (!m.empty()) m.erase(pos, 1 + rng() % 16); break;
-                default: m.insert(pos, m.substr(pos, rng() % 64)); break;
+                case 0:
+                    if (!m.empty()) m[pos] = char(rng());
+                    break;
+                case 1:
+                    m.insert(pos, 1, "[]=_\r\n\xA7 "[rng() % 9]);
+                    break;
+                case 2:
+                    if (!m.empty()) m.erase(pos, 1 + rng() % 16);
+                    break;
+                default:
+                    m.insert(pos, m.substr(pos, rng() % 64));
+                    break;
                 }
             }
             target(reinterpret_cast<const std::uint8_t*>(m.data()), m.size());
@@ -40,8 +47,12 @@ void replay(Target target) {
     }
 }
 
-TEST(FuzzReplay, StateFileReader) { replay(iniFile); }
-TEST(FuzzReplay, ScreenScriptAndTemplates) { replay(screenScript); }
+TEST(FuzzReplay, StateFileReader) {
+    replay(iniFile);
+}
+TEST(FuzzReplay, ScreenScriptAndTemplates) {
+    replay(screenScript);
+}
 
 } // namespace
 } // namespace brelvox::fuzz

@@ -107,7 +107,8 @@ Visit callModule(QWidget* host, const char* programDir) {
     driver.start(10);
     const auto windowsBefore = QApplication::allWidgets().size();
     show(host, programDir);
-    EXPECT_EQ(QApplication::allWidgets().size(), windowsBefore) << "widgets of the module outlived the call";
+    EXPECT_EQ(QApplication::allWidgets().size(), windowsBefore)
+        << "widgets of the module outlived the call";
     v.returnedAt = clock.elapsed();
     driver.stop();
     EXPECT_EQ(examWindow(), nullptr);

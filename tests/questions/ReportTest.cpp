@@ -251,9 +251,15 @@ TEST(ReportRtf, ReaderSurvivesDamagedFiles) {
         for (int e = 0; e < edits && !bytes.empty(); ++e) {
             const std::size_t at = random() % bytes.size();
             switch (random() % 3) {
-            case 0: bytes[at] = noise[random() % noise.size()]; break;
-            case 1: bytes.erase(at, 1 + random() % 16); break;
-            default: bytes.insert(at, 1, noise[random() % noise.size()]); break;
+            case 0:
+                bytes[at] = noise[random() % noise.size()];
+                break;
+            case 1:
+                bytes.erase(at, 1 + random() % 16);
+                break;
+            default:
+                bytes.insert(at, 1, noise[random() % noise.size()]);
+                break;
             }
         }
         if (const auto doc = readRtf(bytes)) {

@@ -117,8 +117,8 @@ TEST_F(CallMenuScenario, CallTypeListsWrapAroundAndTheRelayLinesChooseTheAddress
     press(Key::Ent);
     expectScreen("[DRSI3]");
     EXPECT_EQ(state().DialogStep, 30);
-    EXPECT_EQ(enabledKeys(), (V{"SOS", "RST", "NEXT", "ENT", "1", "2", "3", "4", "5", "6", "7",
-                                "8", "9", "0"}));
+    EXPECT_EQ(enabledKeys(),
+              (V{"SOS", "RST", "NEXT", "ENT", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0"}));
     type("16");
     press(Key::Ent);
     expectScreen("[DRSI4]");

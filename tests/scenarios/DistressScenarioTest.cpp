@@ -18,7 +18,9 @@ protected:
         c->WriteI("Konfig", "TYP", "0");
         press(Key::Rst);
     }
-    std::string log(const std::string& field, int i = 0) { return ini("CallWas", field + std::to_string(i)); }
+    std::string log(const std::string& field, int i = 0) {
+        return ini("CallWas", field + std::to_string(i));
+    }
 };
 
 TEST_F(DistressScenario, QuickAlertReachesThePeerStationAndLocksUntilReset) {
@@ -96,16 +98,16 @@ TEST_F(DistressScenario, AlertWithDetailsNaturePositionTimeAndArming) {
 
     press(Key::Clr);
     expectScreen("[SOS7]");
-    type("9");  // no latitude of 90 degrees and more
+    type("9"); // no latitude of 90 degrees and more
     type("54");
-    type("7");  // no 70 minutes
+    type("7"); // no 70 minutes
     type("12");
-    type("3");  // only 2 (N) and 8 (S) for the hemisphere
+    type("3"); // only 2 (N) and 8 (S) for the hemisphere
     type("2");
     EXPECT_EQ(panel().display[0], "lat:  54:12;N: N=2 S=8");
-    type("2");  // at most 1 for the hundreds of the longitude
+    type("2"); // at most 1 for the hundreds of the longitude
     type("1");
-    type("8");  // no 180 degrees and more
+    type("8"); // no 180 degrees and more
     type("07");
     EXPECT_EQ(panel().display[1], "lon: 107:__;_: W=4 E=6");
     press(Key::Clr);
@@ -121,9 +123,9 @@ TEST_F(DistressScenario, AlertWithDetailsNaturePositionTimeAndArming) {
     press(Key::Clr);
     expectScreen("[SOS9]");
     type("2");
-    type("5");  // no hour 25
+    type("5"); // no hour 25
     type("3");
-    type("6");  // no 60 minutes
+    type("6"); // no 60 minutes
     type("05");
     EXPECT_EQ(panel().display[0], "   time:  23:05 UTC");
     press(Key::Ent);
@@ -151,7 +153,10 @@ TEST_F(DistressScenario, ASecondTimeEntryReopensTheTemplatesWithTheStoredPositio
     press(Key::Ent);
     press(Key::Ent); // undesignated
     press(Key::Clr);
-    type("5333" "2" "00633" "6");
+    type("5333"
+         "2"
+         "00633"
+         "6");
     press(Key::Ent);
     press(Key::Ent); // time accepted as shown
     EXPECT_EQ(state().TimeEntered, 199);
@@ -159,7 +164,8 @@ TEST_F(DistressScenario, ASecondTimeEntryReopensTheTemplatesWithTheStoredPositio
     EXPECT_EQ(panel().display[0], "lat:  53:33;N: N=2 S=8");
     EXPECT_EQ(panel().display[1], "lon: 006:33;E: W=4 E=6");
     press(Key::Clr);
-    EXPECT_EQ(panel().display[1], "lon: 006:33;_: W=4 E=6") << "from the longitude hemisphere backwards";
+    EXPECT_EQ(panel().display[1], "lon: 006:33;_: W=4 E=6")
+        << "from the longitude hemisphere backwards";
     press(Key::Clr);
     EXPECT_EQ(panel().display[1], "lon: 006:3_;_: W=4 E=6");
 }
@@ -211,9 +217,10 @@ TEST_F(DistressScenario, OldMenusSendWithCallAndSkipTwoNatures) {
         press(Key::Next);
         natures.push_back(panel().display[1]);
     }
-    EXPECT_EQ(natures, (V{"    fire, explosion", "       flooding", "       collision", "       grounding",
-                          "  danger of capsizing", "        sinking", "  disabled and adrift",
-                          "    abandoning ship", "     undesignated", "    fire, explosion"}));
+    EXPECT_EQ(natures,
+              (V{"    fire, explosion", "       flooding", "       collision", "       grounding",
+                 "  danger of capsizing", "        sinking", "  disabled and adrift",
+                 "    abandoning ship", "     undesignated", "    fire, explosion"}));
 }
 
 TEST_F(DistressScenario, RadioControlTunesChannel70AndSendsWithoutAlarm) {
@@ -240,11 +247,13 @@ TEST_F(DistressScenario, OwnPositionDialogue) {
     press(Key::D4);
     press(Key::Clr);
     expectScreen("[SOS7]");
-    type("5412" "2" "0081");
+    type("5412"
+         "2"
+         "0081");
     press(Key::Ent);
-    EXPECT_EQ(panel().display[1], "lon: 008:1_;_: W=4 E=6")
-        << "an incomplete position is refused";
-    type("5" "6");
+    EXPECT_EQ(panel().display[1], "lon: 008:1_;_: W=4 E=6") << "an incomplete position is refused";
+    type("5"
+         "6");
     press(Key::Ent);
     EXPECT_EQ(ini("PositionGPS", "1"), "54:12N");
     EXPECT_EQ(ini("PositionGPS", "2"), "008:15E");

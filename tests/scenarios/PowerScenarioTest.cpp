@@ -90,16 +90,18 @@ TEST_F(PowerScenario, ChannelKeysSkipTheGapAndShowEr) {
     const auto U = PanelControl::ChannelUp;
     const auto D = PanelControl::ChannelDown;
     const ChannelCase cases[] = {
-        {"28", {U}, "Er"},          {"28", {U, U}, "60"},       {"60", {D}, "Er"},
-        {"60", {D, D}, "28"},       {"88", {U}, "Er"},          {"88", {U, U, U}, "Er"},
-        {"88", {U, U, D}, "88"},    {"01", {D}, "Er"},          {"01", {D, U}, "01"},
-        {"01", {D, D, U}, "01"},    {"16", {U, U}, "18"},       {"09", {U}, "10"},
-        {"72", {D, D, D}, "69"},    {"27", {U}, "28"},          {"61", {D}, "60"},
+        {"28", {U}, "Er"},       {"28", {U, U}, "60"}, {"60", {D}, "Er"},
+        {"60", {D, D}, "28"},    {"88", {U}, "Er"},    {"88", {U, U, U}, "Er"},
+        {"88", {U, U, D}, "88"}, {"01", {D}, "Er"},    {"01", {D, U}, "01"},
+        {"01", {D, D, U}, "01"}, {"16", {U, U}, "18"}, {"09", {U}, "10"},
+        {"72", {D, D, D}, "69"}, {"27", {U}, "28"},    {"61", {D}, "60"},
     };
     for (const auto& k : cases) {
         panel().channelText = k.from;
-        for (const auto key : k.keys) click(key);
-        EXPECT_EQ(panel().channelText, k.shown) << "from " << k.from << ", " << k.keys.size() << " keys";
+        for (const auto key : k.keys)
+            click(key);
+        EXPECT_EQ(panel().channelText, k.shown)
+            << "from " << k.from << ", " << k.keys.size() << " keys";
     }
     click(PanelControl::Hotspot70);
     EXPECT_EQ(panel().channelText, "70");
@@ -169,7 +171,8 @@ TEST_F(PowerScenario, ResetClearsTheDialogueAndItsWorkingEntries) {
 
     press(Key::Rst);
 
-    for (const auto flag : kAllMenuFlags) EXPECT_FALSE(s.*flag);
+    for (const auto flag : kAllMenuFlags)
+        EXPECT_FALSE(s.*flag);
     EXPECT_EQ(s.KeyCode, 0);
     EXPECT_EQ(s.DialogStep, 0);
     EXPECT_EQ(s.ListStep, 0);
@@ -185,8 +188,12 @@ TEST_F(PowerScenario, ResetClearsTheDialogueAndItsWorkingEntries) {
     EXPECT_TRUE(timers.enabled(TimerId::Timer1));
     EXPECT_EQ(timers.interval(TimerId::Timer12), 1000);
     EXPECT_EQ(timers.interval(TimerId::Timer10), 2000);
-    for (const auto& [sec, key] : {std::pair{"Safety", "prio"}, {"WorkCH", "CH"}, {"PROT", "3"},
-                                   {"PROT", "TC"}, {"Notfall", "TYP"}, {"Safety", "CH"}})
+    for (const auto& [sec, key] : {std::pair{"Safety", "prio"},
+                                   {"WorkCH", "CH"},
+                                   {"PROT", "3"},
+                                   {"PROT", "TC"},
+                                   {"Notfall", "TYP"},
+                                   {"Safety", "CH"}})
         EXPECT_EQ(ini(sec, key), "") << sec << " " << key;
     EXPECT_EQ(ini("CallWas", "MO0"), "kept: the sent-call log is not a working entry");
     expectScreen("[SCREEN1]");
@@ -242,7 +249,10 @@ TEST_F(PowerScenario, ToneGeneratorRangeErrors) {
 TEST_F(PowerScenario, KeyGroups) {
     c->run([&] { DisableDigits(*c); });
     EXPECT_EQ(enabledKeys(), (V{"SOS", "CALL", "CLR", "RST", "NEXT", "ENT"}));
-    c->run([&] { EnableDigits(*c); LockKeypad(*c); });
+    c->run([&] {
+        EnableDigits(*c);
+        LockKeypad(*c);
+    });
     EXPECT_EQ(enabledKeys(), V{"RST"});
     EXPECT_TRUE(panel().resetHintVisible);
     c->run([&] { AllKeysOff(*c); });

@@ -58,14 +58,14 @@ TEST(StartupSettings, StoredSettingsAndTheirFallbacks) {
         {"1", "0", "1", "1", false, false, true, false},
         {"", "", "", "", false, false, true, false},
         {nullptr, nullptr, nullptr, nullptr, false, false, true, false}, // absent
-        {"x", "yes", "?", "on", false, false, true, false},             // not a number
+        {"x", "yes", "?", "on", false, false, true, false},              // not a number
     };
     for (const auto& k : cases) {
         TempDir dir;
         copyShippedData(dir.path());
         std::string ini = "[Konfig]\r\n";
-        for (const auto& [key, value] : {std::pair{"TYP", k.typ}, {"B", k.b}, {"SD", k.sd},
-                                          {"TBeep", k.tbeep}})
+        for (const auto& [key, value] :
+             {std::pair{"TYP", k.typ}, {"B", k.b}, {"SD", k.sd}, {"TBeep", k.tbeep}})
             if (value) ini += std::string(key) + "=" + value + "\r\n";
         writeFile(dir / "cdu.ini", ini);
         TimerBank timers;
@@ -84,8 +84,8 @@ TEST(StartupSettings, StoredSettingsAndTheirFallbacks) {
 }
 
 TEST(StartupSettings, ExerciseCountStaysInItsRange) {
-    const std::pair<const char*, int> cases[] = {
-        {nullptr, 5}, {"11", 11}, {"0", 1}, {"400", 159}, {"zwölf", 5}, {"", 5}};
+    const std::pair<const char*, int> cases[] = {{nullptr, 5}, {"11", 11},   {"0", 1},
+                                                 {"400", 159}, {"zwölf", 5}, {"", 5}};
     for (const auto& [stored, expected] : cases) {
         TempDir dir;
         copyShippedData(dir.path());

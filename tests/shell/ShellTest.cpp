@@ -15,14 +15,14 @@
 #include "UserDialogs.h"
 #include "VocabularyWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QPushButton>
-#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -37,7 +37,9 @@ public:
     void error(QWidget*, const QString& title, const QString& text) override {
         errors.push_back(title + ": " + text);
     }
-    void information(QWidget*, const QString&, const QString& text) override { infos.push_back(text); }
+    void information(QWidget*, const QString&, const QString& text) override {
+        infos.push_back(text);
+    }
     bool question(QWidget*, const QString&, const QString& text) override {
         questions.push_back(text);
         return answer;
@@ -94,26 +96,41 @@ TEST_F(ShellTest, EveryKeyPictureAndItsShortcutReachTheDispatch) {
     };
     const Shortcut shortcuts[] = {
         {Key::Sos, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier},
-        {Key::Call, Qt::Key_C}, {Key::Clr, Qt::Key_Backspace}, {Key::Rst, Qt::Key_Escape},
-        {Key::Next, Qt::Key_N}, {Key::Ent, Qt::Key_Return}, {Key::D1, Qt::Key_1},
-        {Key::D2, Qt::Key_2}, {Key::D3, Qt::Key_3}, {Key::D4, Qt::Key_4}, {Key::D5, Qt::Key_5},
-        {Key::D6, Qt::Key_6}, {Key::D7, Qt::Key_7}, {Key::D8, Qt::Key_8}, {Key::D9, Qt::Key_9},
+        {Key::Call, Qt::Key_C},
+        {Key::Clr, Qt::Key_Backspace},
+        {Key::Rst, Qt::Key_Escape},
+        {Key::Next, Qt::Key_N},
+        {Key::Ent, Qt::Key_Return},
+        {Key::D1, Qt::Key_1},
+        {Key::D2, Qt::Key_2},
+        {Key::D3, Qt::Key_3},
+        {Key::D4, Qt::Key_4},
+        {Key::D5, Qt::Key_5},
+        {Key::D6, Qt::Key_6},
+        {Key::D7, Qt::Key_7},
+        {Key::D8, Qt::Key_8},
+        {Key::D9, Qt::Key_9},
         {Key::D0, Qt::Key_0},
     };
     std::vector<std::string> reached;
-    controller().routines.DOIT = [&](Controller& c) { reached.push_back("DOIT " + std::to_string(c.state.KeyCode)); };
+    controller().routines.DOIT = [&](Controller& c) {
+        reached.push_back("DOIT " + std::to_string(c.state.KeyCode));
+    };
     for (const bool byKeyboard : {false, true}) {
         for (const auto& s : shortcuts) {
             controller().run([&] { ButtClick(controller()); });
             controller().state.KeyCode = 99;
             controller().state.CallMenu = true; // a reset shows whether RST arrived
-            if (byKeyboard) QTest::keyClick(window.get(), static_cast<Qt::Key>(s.qtKey), s.mods);
-            else QTest::mouseClick(panel, Qt::LeftButton, {}, panel->keyRect(s.key).center());
+            if (byKeyboard)
+                QTest::keyClick(window.get(), static_cast<Qt::Key>(s.qtKey), s.mods);
+            else
+                QTest::mouseClick(panel, Qt::LeftButton, {}, panel->keyRect(s.key).center());
             const std::string how = byKeyboard ? " (keyboard)" : " (mouse)";
             if (s.key == Key::Rst) {
                 EXPECT_FALSE(controller().state.CallMenu) << "RST" << how;
             } else {
-                EXPECT_EQ(int(controller().state.KeyCode), int(keyCodeOf(s.key)) == 0 ? 99 : int(keyCodeOf(s.key)))
+                EXPECT_EQ(int(controller().state.KeyCode),
+                          int(keyCodeOf(s.key)) == 0 ? 99 : int(keyCodeOf(s.key)))
                     << keyName(s.key) << how;
             }
         }
@@ -147,12 +164,16 @@ TEST_F(ShellTest, ThePowerSwitchAndTheRadioAnswerClicks) {
     controller().run([&] { ButtClick(controller()); });
     controller().panel.channelKeysEnabled = controller().panel.hotspotsEnabled = true;
     auto* radio = window->radioPanel();
-    QTest::mousePress(radio, Qt::LeftButton, {}, radio->controlRect(PanelControl::Hotspot70).center());
+    QTest::mousePress(radio, Qt::LeftButton, {},
+                      radio->controlRect(PanelControl::Hotspot70).center());
     EXPECT_EQ(controller().panel.channelText, "70");
-    QTest::mousePress(radio, Qt::LeftButton, {}, radio->controlRect(PanelControl::ChannelUp).center());
+    QTest::mousePress(radio, Qt::LeftButton, {},
+                      radio->controlRect(PanelControl::ChannelUp).center());
     EXPECT_EQ(controller().panel.channelText, "71");
-    QTest::mousePress(radio, Qt::LeftButton, {}, radio->controlRect(PanelControl::ChannelDown).center());
-    QTest::mousePress(radio, Qt::LeftButton, {}, radio->controlRect(PanelControl::ChannelDown).center());
+    QTest::mousePress(radio, Qt::LeftButton, {},
+                      radio->controlRect(PanelControl::ChannelDown).center());
+    QTest::mousePress(radio, Qt::LeftButton, {},
+                      radio->controlRect(PanelControl::ChannelDown).center());
     EXPECT_EQ(controller().panel.channelText, "69");
 }
 
@@ -202,7 +223,8 @@ TEST_F(ShellTest, AModuleWithoutTheExportIsReportedNotSkipped) {
     std::filesystem::copy_file(FAKE_MODULE_WITHOUT_EXPORT, dir / "Quenlit_dll.so");
     openWorkspace();
     window->Prfungsfragen1Click();
-    EXPECT_EQ(dialogs.errors, QStringList{"Modulfehler: Das angeforderte Modul konnte nicht geladen werden."});
+    EXPECT_EQ(dialogs.errors,
+              QStringList{"Modulfehler: Das angeforderte Modul konnte nicht geladen werden."});
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(controller().timers.enabled(TimerId::Timer1)) << "the watch runs again";
 }
@@ -229,10 +251,15 @@ TEST_F(ConfigTest, OpensWithTheStoredValuesAndTheirDefaults) {
         int gt, bdg, tbeep, sound, dtd, count;
     };
     const Case cases[] = {
-        {"[Konfig]\r\nTYP=0\r\nB=1\r\nTBeep=1\r\nSD=0\r\n[PrinterV]\r\nDO=0\r\n[MaxFrage]\r\nF=12\r\n", 0, 1, 1, 0, 0, 12},
-        {"", 1, 0, 0, 1, 1, 1},                                          // all absent
-        {"[Konfig]\r\nTYP=\r\nB=\r\nTBeep=\r\nSD=\r\n[PrinterV]\r\nDO=\r\n[MaxFrage]\r\nF=\r\n", 1, 0, 0, 1, 0, 1},
-        {"[Konfig]\r\nTYP=x\r\nB=7\r\nTBeep=-1\r\nSD=ja\r\n[PrinterV]\r\nDO=?\r\n[MaxFrage]\r\nF=viele\r\n", 1, 0, 0, 1, 1, 1},
+        {"[Konfig]\r\nTYP=0\r\nB=1\r\nTBeep=1\r\nSD=0\r\n[PrinterV]\r\nDO=0\r\n[MaxFrage]\r\nF="
+         "12\r\n",
+         0, 1, 1, 0, 0, 12},
+        {"", 1, 0, 0, 1, 1, 1}, // all absent
+        {"[Konfig]\r\nTYP=\r\nB=\r\nTBeep=\r\nSD=\r\n[PrinterV]\r\nDO=\r\n[MaxFrage]\r\nF=\r\n", 1,
+         0, 0, 1, 0, 1},
+        {"[Konfig]\r\nTYP=x\r\nB=7\r\nTBeep=-1\r\nSD=ja\r\n[PrinterV]\r\nDO=?\r\n[MaxFrage]\r\nF="
+         "viele\r\n",
+         1, 0, 0, 1, 1, 1},
         {"[MaxFrage]\r\nF=400\r\n", 1, 0, 0, 1, 1, 159},
     };
     for (const auto& k : cases) {
@@ -275,7 +302,8 @@ TEST_F(ConfigTest, OkStoresEverySettingAndCancelStoresNothing) {
 
 TEST_F(ConfigTest, TheExerciseFileBoundsTheCount) {
     std::string exercises;
-    for (int i = 1; i <= 20; ++i) exercises += "[" + std::to_string(i) + "]\r\n1=Aufgabe\r\n";
+    for (int i = 1; i <= 20; ++i)
+        exercises += "[" + std::to_string(i) + "]\r\n1=Aufgabe\r\n";
     exercises += "[MaxFrage]\r\nF=30\r\n"; // 21 section lines
     writeFile(dir / "aufgabe.gms", exercises);
     writeFile(dir / "cdu.ini", "[MaxFrage]\r\nF=30\r\n");
@@ -291,11 +319,14 @@ TEST_F(ConfigTest, TheExerciseFileBoundsTheCount) {
     EXPECT_EQ(controller().state.MaxQuestions, 20);
 
     writeFile(dir / "empty.gms", "no sections\r\n");
-    EXPECT_EQ(ConfigDialog::exerciseUpperBound(QString::fromStdString((dir / "empty.gms").string())), 1);
+    EXPECT_EQ(
+        ConfigDialog::exerciseUpperBound(QString::fromStdString((dir / "empty.gms").string())), 1);
     std::string many;
-    for (int i = 0; i < 300; ++i) many += "[" + std::to_string(i) + "]\r\n";
+    for (int i = 0; i < 300; ++i)
+        many += "[" + std::to_string(i) + "]\r\n";
     writeFile(dir / "huge.gms", many);
-    EXPECT_EQ(ConfigDialog::exerciseUpperBound(QString::fromStdString((dir / "huge.gms").string())), 159);
+    EXPECT_EQ(ConfigDialog::exerciseUpperBound(QString::fromStdString((dir / "huge.gms").string())),
+              159);
 }
 
 TEST_F(ConfigTest, AWriteProtectedStateFileKeepsTheDialogOpenWithOneMessage) {
@@ -350,14 +381,16 @@ TEST(SingleInstanceTest, ASecondStartActivatesTheFirstAndEnds) {
     // The first instance answers inside this process's event loop.
     QElapsedTimer t;
     t.start();
-    while (second.state() != QProcess::NotRunning && t.elapsed() < 15000) QTest::qWait(20);
+    while (second.state() != QProcess::NotRunning && t.elapsed() < 15000)
+        QTest::qWait(20);
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_GE(activated.count(), 2);
 }
 
 TEST(SingleInstanceTest, OnlyTheFixedMessageActivates) {
-    const QString name = QStringLiteral("brelvox-test-msg-%1").arg(QCoreApplication::applicationPid());
+    const QString name =
+        QStringLiteral("brelvox-test-msg-%1").arg(QCoreApplication::applicationPid());
     SingleInstance first(name);
     ASSERT_TRUE(first.claim());
     QSignalSpy activated(&first, &SingleInstance::activateRequested);

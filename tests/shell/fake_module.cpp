@@ -18,5 +18,7 @@ extern "C" EXPORT void ShowQuenlit(void* window, const char* programDir) {
     }
 }
 #else
-extern "C" EXPORT int SomethingElse() { return 42; }
+extern "C" EXPORT int SomethingElse() {
+    return 42;
+}
 #endif

@@ -80,7 +80,9 @@ TEST(Sim, CommandLineErrorsGiveStatusTwo) {
     TempDir dir;
     copyShippedData(dir.path());
     writeFile(dir / "ok.txt", "print\n");
-    EXPECT_EQ(runBinary("--dir " + dir.str() + " --now '2026-06-01 12:00:00' " + (dir / "ok.txt").string()), 0);
+    EXPECT_EQ(runBinary("--dir " + dir.str() + " --now '2026-06-01 12:00:00' " +
+                        (dir / "ok.txt").string()),
+              0);
     EXPECT_EQ(runBinary("--dir " + dir.str() + " < " + (dir / "ok.txt").string()), 0);
     EXPECT_EQ(runBinary(""), 2);
     EXPECT_EQ(runBinary("--dir " + (dir / "nowhere").string()), 2);

@@ -11,10 +11,16 @@ void RecordingServices::playWave(const std::string& path) {
 void RecordingServices::sound(int f, int ms) {
     calls.push_back("sound " + std::to_string(f) + " " + std::to_string(ms));
 }
-void RecordingServices::noSound() { calls.push_back("nosound"); }
-void RecordingServices::reportError(const std::string& text) { errors.push_back(text); }
+void RecordingServices::noSound() {
+    calls.push_back("nosound");
+}
+void RecordingServices::reportError(const std::string& text) {
+    errors.push_back(text);
+}
 
-LocalTime fixedStart() { return fromParts({2026, 6, 1, 12, 0, 0, 0}); }
+LocalTime fixedStart() {
+    return fromParts({2026, 6, 1, 12, 0, 0, 0});
+}
 
 void copyShippedData(const std::filesystem::path& to) {
     for (const auto& entry : std::filesystem::directory_iterator(shippedDataDir()))
@@ -34,7 +40,9 @@ void ControllerFixture::start() {
     c->run([&] { TBtn1Click(*c); });
 }
 
-void ControllerFixture::press(Key key) { c->press(key); }
+void ControllerFixture::press(Key key) {
+    c->press(key);
+}
 
 void ControllerFixture::press(const std::string& name) {
     for (std::size_t i = 0; i < kKeyCount; ++i) {
@@ -46,7 +54,9 @@ void ControllerFixture::press(const std::string& name) {
     ADD_FAILURE() << "no key called " << name;
 }
 
-void ControllerFixture::advance(std::chrono::milliseconds dt) { c->advanceTo(timers.now() + dt.count()); }
+void ControllerFixture::advance(std::chrono::milliseconds dt) {
+    c->advanceTo(timers.now() + dt.count());
+}
 
 void ControllerFixture::type(const std::string& digits) {
     for (const char d : digits)
@@ -68,7 +78,8 @@ void ControllerFixture::expectScreen(const std::string& section) {
     const auto script = readScriptSection((dir / "Option1.txt").string(), section);
     ASSERT_TRUE(script.found) << section << " is not in the screen script";
     std::array<std::string, 2> expected;
-    for (std::size_t i = 0; i < 2 && i < script.lines.size(); ++i) expected[i] = script.lines[i];
+    for (std::size_t i = 0; i < 2 && i < script.lines.size(); ++i)
+        expected[i] = script.lines[i];
     EXPECT_EQ(panel().display[0], expected[0]) << "line 1 of " << section;
     EXPECT_EQ(panel().display[1], expected[1]) << "line 2 of " << section;
 }

@@ -41,7 +41,7 @@ protected:
     void start();
 
     void press(Key key);
-    void press(const std::string& name); // "SOS", "CALL", "CLR", "RST", "NEXT", "ENT", "0".."9"
+    void press(const std::string& name);  // "SOS", "CALL", "CLR", "RST", "NEXT", "ENT", "0".."9"
     void type(const std::string& digits); // one digit key after the other
     // The names of the enabled keys in key order.
     std::vector<std::string> enabledKeys();

@@ -38,6 +38,8 @@ void writeFile(const std::filesystem::path& p, const std::string& bytes) {
     out << bytes;
 }
 
-std::filesystem::path shippedDataDir() { return BRELVOX_TEST_DATA_DIR; }
+std::filesystem::path shippedDataDir() {
+    return BRELVOX_TEST_DATA_DIR;
+}
 
 } // namespace brelvox::test
