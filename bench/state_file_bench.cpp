@@ -7,6 +7,7 @@
 #include "Controller.h"
 #include "Display.h"
 #include "IniFile.h"
+#include "Wiring.h"
 
 #include <benchmark/benchmark.h>
 
@@ -128,7 +129,7 @@ void BM_LoadMemo(benchmark::State& st) {
     brelvox::TimerBank timers;
     brelvox::SystemClock clock;
     NullServices services;
-    brelvox::Controller c(dir.path.string(), timers, clock, services);
+    brelvox::StandardController c(dir.path.string(), timers, clock, services);
     // The last section of the file: the whole script is read.
     std::string last;
     {

@@ -7,7 +7,6 @@
 #include "EntryCheck.h"
 #include "KeyDispatch.h"
 #include "Power.h"
-#include "ReceivedCalls.h"
 #include "Text.h"
 
 namespace brelvox {
@@ -853,7 +852,7 @@ void CallMenuKey(Controller& c) {
     if (s.SelCallMenu && selCallSection(c)) return;
     if (s.SelChannelMenu && selChannelSection(c)) return;
     // A received call and a relay in composition see every key the call menu sees.
-    ReceivedCallKey(c);
+    c.routines.ReceivedCallKey(c);
     RelayMenuKey(c);
 }
 

@@ -24,10 +24,14 @@ public:
 
     // Called for every tick.
     void setDispatcher(Handler dispatcher) { dispatcher_ = std::move(dispatcher); }
+    // Called whenever a stopped timer is started (before it runs), so an
+    // owner can refuse a timer nobody will answer.
+    void setStartCheck(Handler check) { startCheck_ = std::move(check); }
 
     void setEnabled(Id id, bool enabled) {
         auto& s = slot(id);
         if (s.enabled == enabled) return; // re-enabling a running timer does not restart it
+        if (enabled && startCheck_) startCheck_(id);
         s.enabled = enabled;
         if (enabled) s.deadline = now_ + s.interval;
     }
@@ -89,6 +93,7 @@ private:
     std::array<Slot, N> slots_{};
     Millis now_ = 0;
     Handler dispatcher_;
+    Handler startCheck_;
 };
 
 } // namespace brelvox

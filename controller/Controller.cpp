@@ -1,11 +1,10 @@
 #include "Controller.h"
 
-#include "Acknowledgements.h"
-#include "DistressAlert.h"
 #include "KeyDispatch.h"
 #include "Power.h"
-#include "ReceivedCalls.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace brelvox {
@@ -18,10 +17,15 @@ Controller::Controller(std::string appDir, TimerBank& timerBank, Clock& clk, Ser
         if (!handler) return;
         run([&] { handler(*this); });
     });
-    installPowerTimers(*this);
-    installDistressTimers(*this);
-    installPeerStationTimers(*this);
-    installAcknowledgementTimers(*this);
+#if defined(BRELVOX_STRICT_TIMERS)
+    // A started timer that nobody handles is a wiring fault, not a feature:
+    // stop at once with its name instead of ticking into nothing.
+    timers.setStartCheck([this](TimerId id) {
+        if (hasTimerHandler(id)) return;
+        std::fprintf(stderr, "brelvox: %s started without a handler\n", timerName(id));
+        std::abort();
+    });
+#endif
 }
 
 std::string Controller::file(std::string_view name) const {
@@ -96,7 +100,7 @@ void Controller::click(PanelControl control) {
             if (p.channelKeysEnabled) ChannelDown(*this);
             break;
         case PanelControl::PeerClr:
-            if (p.peerClrEnabled) Image4Click(*this);
+            if (p.peerClrEnabled) routines.Image4Click(*this);
             break;
         }
     });

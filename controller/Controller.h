@@ -30,7 +30,9 @@ public:
     Clock& clock;
     Services& services;
     IniFile ini; // "cdu.ini"
-    MenuRoutines routines = MenuRoutines::standard();
+    // Filled by the wiring unit (StandardController); empty entries are
+    // routines a test left out.
+    MenuRoutines routines;
 
     const std::string& AppDir() const { return appDir_; }
     // AppDir + "/" + name.

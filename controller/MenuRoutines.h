@@ -1,7 +1,9 @@
 #pragma once
-// The menu routines the key dispatch calls. Each subsystem owns its routine;
-// the dispatch reaches them through this table so that the order in which a
-// key visits them can be watched in tests.
+// The menu routines the kernel calls. Each menu family owns its routine; the
+// kernel reaches them through this table, never through an include, so the
+// menus can build on the kernel and not the other way round. Tests replace
+// entries to watch the order in which a key visits them. The wiring unit
+// fills the table with the program's own routines.
 #include <functional>
 
 namespace brelvox {
@@ -22,9 +24,9 @@ struct MenuRoutines {
     Routine StoreCallKey;      // saving a composed call
     Routine SettingsMenuKey;   // device settings and tests
     Routine AutoAcknShow;      // first auto-acknowledgement screen
-
-    // The program's own routines.
-    static MenuRoutines standard();
+    Routine ReceivedCallKey;   // received calls, at the end of the call menu
+    Routine Image4Click;       // the peer station's CLR picture
+    Routine SpecialAnswerTick; // a Timer15 tick while a special call is answered
 };
 
 } // namespace brelvox

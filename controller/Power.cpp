@@ -1,10 +1,8 @@
 #include "Power.h"
 
-#include "Acknowledgements.h"
 #include "Controller.h"
 #include "Display.h"
 #include "Errors.h"
-#include "ReceivedCalls.h"
 #include "Startup.h"
 
 #include <charconv>
@@ -109,7 +107,7 @@ void NoSound(Controller& c) {
 // --- reset -------------------------------------------------------------------
 
 void ButtClick(Controller& c) {
-    if (c.panel.peerNoticeVisible) Image4Click(c);
+    if (c.panel.peerNoticeVisible) c.routines.Image4Click(c);
     c.state.EntryActive = false;
     c.state.QuickSetMode = 0;
     ControllerReset(c);
@@ -261,7 +259,7 @@ void Timer15Timer(Controller& c) {
     // The same timer paces the answers of the special calls; while no answer
     // is pending, its ticks belong to the power-on test.
     if (!(s.AcknKind == 0 || s.DialogStep == 0)) {
-        SpecialAnswerTick(c);
+        c.routines.SpecialAnswerTick(c);
         return;
     }
     ++s.Channel;

@@ -11,6 +11,19 @@ namespace brelvox {
 void installPeerStationTimers(Controller& c) {
     c.installTimer(TimerId::Timer5, 3500, Timer5Timer);
     c.installTimer(TimerId::Timer13, 500, Timer13Timer);
+    c.installTimer(TimerId::Timer11, 3000, Timer11Timer);
+}
+
+void Timer11Timer(Controller& c) {
+    c.timers.stop(TimerId::Timer11);
+    // The same timer ends the self test's modem check and a relay's
+    // transmission.
+    if (c.state.SelfTestMenu) {
+        setMemoLine(c, 1, " modem ok");
+        c.panel.setKey(Key::Ent, true);
+    } else {
+        LoadMemo(c, "[DRSI8]");
+    }
 }
 
 void ReceivedAlertsKey(Controller& c) {

@@ -11,6 +11,8 @@ void ReceivedCallKey(Controller& c);
 void ShowCon(Controller& c);
 void Timer5Timer(Controller& c);
 void Timer13Timer(Controller& c);
+// The end of a relay's transmission, or of the self test's modem check.
+void Timer11Timer(Controller& c);
 // The learner confirms the peer station's notice with its CLR picture.
 void Image4Click(Controller& c);
 } // namespace brelvox

@@ -1,4 +1,5 @@
 #include "ControllerHost.h"
+#include "Wiring.h"
 
 #include "TextCodec.h"
 
@@ -7,7 +8,7 @@ namespace brelvox {
 ControllerHost::ControllerHost(const QString& appDir, Services& services, QObject* parent)
     : QObject(parent) {
     elapsed_.start();
-    controller_ = std::make_unique<Controller>(fromQt(appDir), timers_, clock_, services);
+    controller_ = std::make_unique<StandardController>(fromQt(appDir), timers_, clock_, services);
     controller_->panel.onChanged = [this] {
         arm();
         emit changed();

@@ -1,4 +1,5 @@
 #include "SimSession.h"
+#include "Wiring.h"
 
 #include "Cp1252.h"
 #include "Startup.h"
@@ -73,7 +74,7 @@ SimSession::SimSession(const std::string& programDir, LocalTime start, std::ostr
     : out_(out) {
     clock_ = std::make_unique<VirtualClock>(start, timers_);
     services_ = std::make_unique<PrintingServices>(out_);
-    controller_ = std::make_unique<Controller>(programDir, timers_, *clock_, *services_);
+    controller_ = std::make_unique<StandardController>(programDir, timers_, *clock_, *services_);
     auto& c = *controller_;
     c.run([&] { FormCreate(c); });
     c.run([&] { TBtn1Click(c); });

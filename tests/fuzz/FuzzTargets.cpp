@@ -1,4 +1,5 @@
 #include "FuzzTargets.h"
+#include "Wiring.h"
 
 #include "Clock.h"
 #include "Controller.h"
@@ -76,7 +77,7 @@ void screenScript(const std::uint8_t* data, std::size_t size) {
     static TimerBank timers;
     static VirtualClock clock(fromParts({2026, 1, 1, 0, 0, 0, 0}), timers);
     static QuietServices services;
-    static Controller c(workDir().string(), timers, clock, services);
+    static StandardController c(workDir().string(), timers, clock, services);
     put(workDir() / "Option1.txt", data, size);
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto nl = text.find('\n');

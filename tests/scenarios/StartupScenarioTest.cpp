@@ -1,5 +1,6 @@
 #include "ControllerFixture.h"
 #include "Startup.h"
+#include "Wiring.h"
 
 #include <sys/stat.h>
 
@@ -71,7 +72,7 @@ TEST(StartupSettings, StoredSettingsAndTheirFallbacks) {
         TimerBank timers;
         VirtualClock clock(fixedStart(), timers);
         RecordingServices services;
-        Controller c(dir.str(), timers, clock, services);
+        StandardController c(dir.str(), timers, clock, services);
         c.run([&] { FormCreate(c); });
         const std::string label = std::string("TYP=") + (k.typ ? k.typ : "<absent>");
         EXPECT_EQ(c.state.RadioControl, k.radioControl) << label;
@@ -94,7 +95,7 @@ TEST(StartupSettings, ExerciseCountStaysInItsRange) {
         TimerBank timers;
         VirtualClock clock(fixedStart(), timers);
         RecordingServices services;
-        Controller c(dir.str(), timers, clock, services);
+        StandardController c(dir.str(), timers, clock, services);
         c.run([&] { FormCreate(c); });
         EXPECT_EQ(c.state.MaxQuestions, expected) << (stored ? stored : "<absent>");
     }
@@ -107,7 +108,7 @@ TEST_F(StartupScenario, AWriteProtectedProgramDirectoryIsReportedNotFatal) {
     TimerBank t;
     VirtualClock clk(fixedStart(), t);
     RecordingServices svc;
-    Controller other(ro.str(), t, clk, svc);
+    StandardController other(ro.str(), t, clk, svc);
     other.run([&] { FormCreate(other); });
     ASSERT_EQ(svc.errors.size(), 1u) << "one message for the handler that failed";
     EXPECT_NE(svc.errors[0].find("cdu.ini"), std::string::npos);

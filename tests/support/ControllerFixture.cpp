@@ -1,4 +1,5 @@
 #include "ControllerFixture.h"
+#include "Wiring.h"
 
 #include "Display.h"
 #include "Startup.h"
@@ -31,7 +32,7 @@ void copyShippedData(const std::filesystem::path& to) {
 
 void ControllerFixture::SetUp() {
     copyShippedData(dir.path());
-    c = std::make_unique<Controller>(dir.str(), timers, clock, services);
+    c = std::make_unique<StandardController>(dir.str(), timers, clock, services);
     if (startAutomatically) start();
 }
 

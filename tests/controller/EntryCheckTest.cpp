@@ -2,6 +2,7 @@
 // back from, and whether ENT may accept the entry yet.
 #include "EntryCheck.h"
 #include "ControllerFixture.h"
+#include "Wiring.h"
 
 namespace brelvox::test {
 namespace {
@@ -32,7 +33,7 @@ TEST(EntryCheck, CursorIsTheFirstOpenPlaceAndEntWaitsForACompleteRelayEntry) {
         TimerBank timers;
         VirtualClock clock{fixedStart(), timers};
         RecordingServices services;
-        Controller c(dir.str(), timers, clock, services);
+        StandardController c(dir.str(), timers, clock, services);
         c.panel.display = {k.line1, k.line2};
         c.state.DisplayLine1 = k.line1;
         c.state.DisplayLine2 = k.line2;

@@ -1,10 +1,12 @@
-#include "MenuRoutines.h"
+#include "Wiring.h"
 
+#include "Acknowledgements.h"
 #include "CallMenu.h"
 #include "DistressAlert.h"
 #include "GroupAreaCalls.h"
 #include "MemoryMenu.h"
 #include "NumberMemories.h"
+#include "Power.h"
 #include "ReceivedCalls.h"
 #include "SaveResend.h"
 #include "Settings.h"
@@ -12,7 +14,7 @@
 
 namespace brelvox {
 
-MenuRoutines MenuRoutines::standard() {
+MenuRoutines standardRoutines() {
     MenuRoutines r;
     r.DOIT = brelvox::DOIT;
     r.MemoryMenuKey = brelvox::MemoryMenuKey;
@@ -26,7 +28,18 @@ MenuRoutines MenuRoutines::standard() {
     r.StoreCallKey = brelvox::StoreCallKey;
     r.SettingsMenuKey = brelvox::SettingsMenuKey;
     r.AutoAcknShow = brelvox::AutoAcknShow;
+    r.ReceivedCallKey = brelvox::ReceivedCallKey;
+    r.Image4Click = brelvox::Image4Click;
+    r.SpecialAnswerTick = brelvox::SpecialAnswerTick;
     return r;
+}
+
+void wireStandard(Controller& c) {
+    c.routines = standardRoutines();
+    installPowerTimers(c);
+    installDistressTimers(c);
+    installPeerStationTimers(c);
+    installAcknowledgementTimers(c);
 }
 
 } // namespace brelvox
