@@ -1,4 +1,5 @@
 #include "Acknowledgements.h"
+#include "StateKeys.h"
 
 #include "CallRecord.h"
 #include "Controller.h"
@@ -29,15 +30,15 @@ void startBlinking(Controller& c, bool peerClr) {
 // The answer lines of an all-ships call; a relay (type 57, 58) answers with
 // its nature of distress instead of the priority.
 void showAllShipsAnswer(Controller& c) {
-    const std::string ch = c.ReadI("Safety", "CH", "");
-    const std::string tc = c.ReadI("PROT", "TC", "");
+    const std::string ch = c.ReadI(cdu::SafetyChannel);
+    const std::string tc = c.ReadI(cdu::ProtocolTypeCode);
     std::string l2;
     if (tc == "57" || tc == "58") {
         l2 = std::string(tc == "57" ? "     relay all " : "     relay sel ") +
-             abbreviatedNature(c.ReadI("Notfall", "TYP", ""));
+             abbreviatedNature(c.ReadI(cdu::DistressNature));
     } else {
         // The priority the call went out with: an empty one was sent as safety.
-        l2 = "      all ships " + orText(c.ReadI("Safety", "prio", ""), "safety");
+        l2 = "      all ships " + orText(c.ReadI(cdu::SafetyPriority), "safety");
     }
     setPeer(c, " R00:211271430;" + orText(ch, "CH16") + ";S", l2);
     c.panel.setKey(Key::Rst, false);
@@ -72,8 +73,8 @@ void installAcknowledgementTimers(Controller& c) {
 void ShowAcknowledgement(Controller& c, int kind) {
     auto& s = c.state;
     s.AcknKind = kind;
-    const std::string prio = c.ReadI("Safety", "prio", "");
-    const std::string chan = c.ReadI("WorkCH", "CH", "");
+    const std::string prio = c.ReadI(cdu::SafetyPriority);
+    const std::string chan = c.ReadI(cdu::WorkChannel);
     const std::string ownWithChan =
         "R00: 211271430; CH" + (chan.empty() ? std::string("__") : chan) + "; S";
     switch (kind) {
@@ -134,8 +135,8 @@ void ShowAcknowledgement(Controller& c, int kind) {
 
 void ConfirmAcknowledgement(Controller& c) {
     auto& s = c.state;
-    const std::string msi = c.ReadI("Safety", "msi", "");
-    const std::string chan = c.ReadI("WorkCH", "CH", "");
+    const std::string msi = c.ReadI(cdu::SafetyAddress);
+    const std::string chan = c.ReadI(cdu::WorkChannel);
     switch (s.AcknKind) {
     case 1:
     case 45:
@@ -177,9 +178,9 @@ void ConfirmAcknowledgement(Controller& c) {
 void SpecialAcknowledgement(Controller& c) {
     auto& s = c.state;
     c.panel.showAnimation(false);
-    const std::string msi = c.ReadI("Safety", "msi", "");
-    const std::string prio = c.ReadI("Safety", "prio", "");
-    const std::string chan = c.ReadI("WorkCH", "CH", "");
+    const std::string msi = c.ReadI(cdu::SafetyAddress);
+    const std::string prio = c.ReadI(cdu::SafetyPriority);
+    const std::string chan = c.ReadI(cdu::WorkChannel);
     switch (s.AcknKind) {
     case 47: {
         auto t = c.clock.now();
@@ -210,7 +211,7 @@ void SpecialAcknowledgement(Controller& c) {
 
 void SpecialAnswerTick(Controller& c) {
     auto& s = c.state;
-    const std::string prio = c.ReadI("Safety", "prio", "");
+    const std::string prio = c.ReadI(cdu::SafetyPriority);
     if (s.DialogStep == 233) {
         c.timers.stop(TimerId::Timer15);
         SpecialAcknowledgement(c);
@@ -299,12 +300,12 @@ void Timer10Timer(Controller& c) {
         break;
     case 3: {
         // Telephone calls are connected in turn; the first after a fresh file is.
-        const std::string sit = c.ReadI("TelRandom", "Sit", "0");
+        const std::string sit = c.ReadI(cdu::PhoneSituation);
         if (sit.empty() || sit == "0") {
-            c.WriteI("TelRandom", "Sit", "1");
+            c.WriteI(cdu::PhoneSituation, "1");
             LoadMemo(c, "[TEL4]");
         } else {
-            c.WriteI("TelRandom", "Sit", "0");
+            c.WriteI(cdu::PhoneSituation, "0");
             LoadMemo(c, "[TEL4no]");
         }
         c.timers.setInterval(TimerId::Timer10, 5000);

@@ -1,4 +1,5 @@
 #include "CallMenu.h"
+#include "StateKeys.h"
 
 #include "Acknowledgements.h"
 #include "CallRecord.h"
@@ -172,7 +173,7 @@ bool callMenuEnt(Controller& c) {
             s.ListStep = 0;
         } else {
             // The review and the transmit line show the chosen type.
-            c.WriteI("Safety", "typ", StripLeft(l2));
+            c.WriteI(cdu::SafetyType, StripLeft(l2));
             if (l2 == "     selective call")
                 startAddressEntry(c);
             else
@@ -219,7 +220,7 @@ bool callMenuEnt(Controller& c) {
         completeChannelLine(c);
         RecordStep(c, 4);
         s.CallReady = true;
-        c.WriteI("Safety", "CH", line(c, 1));
+        c.WriteI(cdu::SafetyChannel, line(c, 1));
         LoadMemo(c, "[DRSI4]");
         p.setKey(Key::Next, true);
         keys(c, {Key::Clr, Key::Ent}, false);
@@ -277,12 +278,12 @@ bool callMenuSection(Controller& c) {
 // --- review and editing of an all ships call ----------------------------------
 
 void showTypePage(Controller& c) {
-    setMemoLines(c, kTypeOfCall, "     " + c.ReadI("Safety", "typ", ""));
+    setMemoLines(c, kTypeOfCall, "     " + c.ReadI(cdu::SafetyType));
 }
 
 void acceptPriority(Controller& c) {
     auto& s = c.state;
-    c.WriteI("Safety", "prio", line(c, 1));
+    c.WriteI(cdu::SafetyPriority, line(c, 1));
     RecordStep(c, 10);
     LoadMemo(c, "[DRSI6]");
     s.DialogStep = 70;
@@ -290,7 +291,7 @@ void acceptPriority(Controller& c) {
 
 // The priority page: the stored priority, or the screen that offers one.
 void showPriorityPage(Controller& c) {
-    const std::string prio = c.ReadI("Safety", "prio", "");
+    const std::string prio = c.ReadI(cdu::SafetyPriority);
     if (!prio.empty()) {
         setMemoLines(c, kPriority, "       " + prio);
         c.state.DialogStep = 61;
@@ -318,7 +319,7 @@ bool allShipsSection(Controller& c) {
                 acceptPriority(c);
                 s.MemSlotShown = false;
             } else {
-                const bool offered = c.ReadI("Safety", "prio", "").empty();
+                const bool offered = c.ReadI(cdu::SafetyPriority).empty();
                 showPriorityPage(c);
                 if (offered) s.MemSlotShown = true;
             }
@@ -341,7 +342,7 @@ bool allShipsSection(Controller& c) {
             break;
         case 80:
             LoadMemo(c, "[DRSI3]");
-            setLine(c, 1, "       " + c.ReadI("Safety", "CH", ""));
+            setLine(c, 1, "       " + c.ReadI(cdu::SafetyChannel));
             s.DialogStep = 90;
             p.setKey(Key::Ent, true);
             break;
@@ -403,9 +404,10 @@ bool allShipsSection(Controller& c) {
     default:
         if (digit < 0) break;
         {
-            const std::string slot = "Safety" + std::to_string(digit == 0 ? 10 : digit);
+            const std::string slot =
+                std::string(cdu::section::Safety) + std::to_string(digit == 0 ? 10 : digit);
             for (const char* key : {"typ", "CH", "prio"})
-                c.WriteI(slot, key, c.ReadI("Safety", key, ""));
+                c.WriteI(slot, key, c.ReadI(cdu::section::Safety, key, ""));
         }
         handOverToSave(c);
         return true;
@@ -419,8 +421,8 @@ void transmitSection(Controller& c) {
     auto& s = c.state;
     if (s.DialogStep == 66) {
         setLine(c, 0, kTransmitting);
-        s.CallTypeText = c.ReadI("Safety", "typ", "");
-        std::string prio = c.ReadI("Safety", "prio", "");
+        s.CallTypeText = c.ReadI(cdu::SafetyType);
+        std::string prio = c.ReadI(cdu::SafetyPriority);
         if (prio.empty()) prio = "safety";
         setLine(c, 1, "   " + s.CallTypeText.substr(0, 9) + " " + prio);
         if (s.RadioControl) c.timers.setInterval(TimerId::Timer6, 1500);
@@ -442,7 +444,7 @@ void transmitSection(Controller& c) {
 // The own MMSI is protected once it is set: it is only shown. An empty one
 // may be typed in once.
 bool ownMmsiEditable(Controller& c) {
-    return c.ReadI("ownMSI", "MSI", "").empty();
+    return c.ReadI(cdu::OwnMmsi).empty();
 }
 
 void ownIdSection(Controller& c) {
@@ -451,7 +453,7 @@ void ownIdSection(Controller& c) {
     const int digit = digitOfKeyCode(s.KeyCode);
     if (s.KeyCode == 80 && s.ListStep != 121) {
         ClockOff(c);
-        const std::string own = c.ReadI("ownMSI", "MSI", "");
+        const std::string own = c.ReadI(cdu::OwnMmsi);
         const bool editable = own.empty();
         s.DisplayLine1 = "  own identification";
         s.DisplayLine2 = editable ? std::string(kOwnMmsiTemplate) : "  MMSI: " + own;
@@ -470,7 +472,7 @@ void ownIdSection(Controller& c) {
     } else if (s.KeyCode == 6) {
         if (ownMmsiEditable(c)) {
             if (posOf(s.DisplayLine2, '_') != 0 || s.DisplayLine2.size() < 17) return;
-            c.WriteI("ownMSI", "MSI", s.DisplayLine2.substr(8, 9));
+            c.WriteI(cdu::OwnMmsi, s.DisplayLine2.substr(8, 9));
         }
         ControllerReset(c);
     }
@@ -479,7 +481,7 @@ void ownIdSection(Controller& c) {
 // --- selective call -----------------------------------------------------------------
 
 std::string selType9(Controller& c) {
-    std::string typ = c.ReadI("Safety", "typ", "");
+    std::string typ = c.ReadI(cdu::SafetyType);
     if (typ == "selective call") typ = "  selcall";
     return typ.substr(0, 9);
 }
@@ -494,7 +496,7 @@ std::string transmitLineB(Controller& c, const std::string& prio) {
 }
 
 std::string selPriority(Controller& c) {
-    const std::string prio = c.ReadI("Safety", "prio", "");
+    const std::string prio = c.ReadI(cdu::SafetyPriority);
     return prio.empty() ? std::string("routine") : prio;
 }
 
@@ -508,8 +510,8 @@ void startSelTransmission(Controller& c, const std::string& line2) {
 std::string relaySelAddress(Controller& c) {
     auto& s = c.state;
     if (s.RelayAddrSet)
-        return c.ReadI("NotDetail", "msi" + std::to_string(s.LogIndex), "211234560");
-    return c.ReadI("Safety", "msi", "");
+        return c.ReadI(cdu::section::NotDetail, "msi" + std::to_string(s.LogIndex), "211234560");
+    return c.ReadI(cdu::SafetyAddress);
 }
 
 void selReviewPage(Controller& c) {
@@ -522,12 +524,12 @@ void selReviewPage(Controller& c) {
     switch (page) {
     case 0:
         p.setKey(Key::Call, false);
-        setMemoLines(c, "     type of call", "     " + c.ReadI("Safety", "typ", ""));
+        setMemoLines(c, "     type of call", "     " + c.ReadI(cdu::SafetyType));
         s.SimState = 5;
         p.setKey(Key::Ent, true);
         break;
     case 1:
-        setMemoLines(c, kRadioStation, "      " + c.ReadI("Safety", "msi", ""));
+        setMemoLines(c, kRadioStation, "      " + c.ReadI(cdu::SafetyAddress));
         s.SimState = 5;
         break;
     case 2:
@@ -540,7 +542,7 @@ void selReviewPage(Controller& c) {
         p.setKey(Key::Clr, false);
         s.SimState = 5;
         s.SelCallMenu = s.RelayCallMenu = false;
-        if (c.ReadI("Safety", "prio", "").empty()) c.WriteI("Safety", "prio", "routine");
+        if (c.ReadI(cdu::SafetyPriority).empty()) c.WriteI(cdu::SafetyPriority, "routine");
         s.SelChannelMenu = true;
         s.ListStep = 0;
         break;
@@ -559,7 +561,7 @@ void receivedAlertPage(Controller& c) {
     auto& s = c.state;
     s.ListStep = s.ListStep >= 6 ? 1 : s.ListStep + 1;
     if (s.ListStep == 1)
-        setMemoLines(c, "     call received", " " + c.ReadI("SimNot", "time", ""));
+        setMemoLines(c, "     call received", " " + c.ReadI(cdu::ReceivedAlertTime));
     else
         setMemoLines(c, kPages[s.ListStep - 2][0], kPages[s.ListStep - 2][1]);
 }
@@ -590,7 +592,7 @@ bool selCallSection(Controller& c) {
                 s.SimState = 0;
             } else {
                 RecordStep(c, 2);
-                c.WriteI("Safety", "msi", RemoveBlanks(line(c, 1)));
+                c.WriteI(cdu::SafetyAddress, RemoveBlanks(line(c, 1)));
                 s.CallReady = true;
             }
             if (!s.RelayReceived) {
@@ -618,7 +620,7 @@ bool selCallSection(Controller& c) {
             if (s.MemMenuState == 1) EnableDigits(c);
             break;
         case 61:
-            c.WriteI("Safety", "prio", line(c, 1));
+            c.WriteI(cdu::SafetyPriority, line(c, 1));
             LoadMemo(c, "[DRSI6]");
             if (s.SimState == 105) {
                 s.SimState = 5;
@@ -635,7 +637,7 @@ bool selCallSection(Controller& c) {
             p.setKey(Key::Call, true);
             break;
         case 64:
-            startSelTransmission(c, s.RelayReceived ? "relay sel " + c.ReadI("Safety", "msi", "")
+            startSelTransmission(c, s.RelayReceived ? "relay sel " + c.ReadI(cdu::SafetyAddress)
                                                     : transmitLineB(c, selPriority(c)));
             break;
         default:
@@ -697,7 +699,7 @@ bool selChannelSection(Controller& c) {
             LoadMemo(c, "[DRSI7]");
         } else if (s.ListStep == 2) {
             LoadMemo(c, "[SHIP1]");
-            const std::string ch = c.ReadI("WorkCH", "CH", "");
+            const std::string ch = c.ReadI(cdu::WorkChannel);
             // The channel sits where the entry template has it (characters
             // 11-12), so that ENT takes it over again unchanged.
             if (!ch.empty() && ch != "or" && ch != "H") setWorkLine2(c, "       CH " + ch);
@@ -731,7 +733,7 @@ bool selChannelSection(Controller& c) {
             completeChannelLine(c);
             // An untouched template is no channel: the call goes out without one.
             if (s.DisplayLine2 != "    no information" && s.DisplayLine2 != kChannelTemplate) {
-                c.WriteI("WorkCH", "CH",
+                c.WriteI(cdu::WorkChannel,
                          s.DisplayLine2.size() >= 12 ? s.DisplayLine2.substr(10, 2) : "");
                 RecordStep(c, 4);
             }
@@ -760,7 +762,7 @@ bool selChannelSection(Controller& c) {
             s.DialogStep = 0;
             break;
         case 88:
-            startSelTransmission(c, transmitLineA(c, c.ReadI("Safety", "prio", "")));
+            startSelTransmission(c, transmitLineA(c, c.ReadI(cdu::SafetyPriority)));
             break;
         default:
             break;
@@ -777,7 +779,7 @@ bool selChannelSection(Controller& c) {
         LogSentCall(c, 2);
         if (s.RadioControl) {
             tuneChannel70(c);
-            startSelTransmission(c, transmitLineA(c, c.ReadI("Safety", "prio", "")));
+            startSelTransmission(c, transmitLineA(c, c.ReadI(cdu::SafetyPriority)));
         } else {
             LoadMemo(c, "[SOS2]");
             BeepON(c);
@@ -795,7 +797,7 @@ bool selChannelSection(Controller& c) {
 // --- distress relay -------------------------------------------------------------------
 
 std::string relayLine(Controller& c) {
-    std::string nature = c.ReadI("Notfall", "TYP", "");
+    std::string nature = c.ReadI(cdu::DistressNature);
     if (nature.size() > 12)
         nature = abbreviatedNature(nature);
     else
@@ -816,13 +818,13 @@ void relayReviewPage(Controller& c) {
                      s.RelayToAll ? "   distress relay all" : "   distress relay sel");
         break;
     case 1:
-        setMemoLines(c, kShipInDistress, "    " + c.ReadI("TMPNotSave", "SMSI", ""));
+        setMemoLines(c, kShipInDistress, "    " + c.ReadI(cdu::RelayShipMmsi));
         break;
     case 2:
-        setMemoLines(c, "   nature of distress", centred(c.ReadI("Notfall", "TYP", ""), 23));
+        setMemoLines(c, "   nature of distress", centred(c.ReadI(cdu::DistressNature), 23));
         break;
     case 3:
-        setMemoLines(c, "   distress position", " " + c.ReadI("TMPNotSave", "POS", ""));
+        setMemoLines(c, "   distress position", " " + c.ReadI(cdu::RelayPosition));
         break;
     default:
         setMemoLines(c, "   communication type", "   phone      simplex");
@@ -888,10 +890,10 @@ void RelayMenuKey(Controller& c) {
             ShowAcknowledgement(c, 44);
         } else if (s.DisplayLine1 == kRadioStation) {
             RecordStep(c, 9);
-            c.WriteI("TMPNotSave", "RMSI", line(c, 1));
+            c.WriteI(cdu::RelayStationMmsi, line(c, 1));
             loadMmsiTemplate(c, "[MAY9]");
         } else if (s.DialogStep == 0 && line(c, 0) == kShipInDistress) {
-            c.WriteI("TMPNotSave", "SMSI", line(c, 1));
+            c.WriteI(cdu::RelayShipMmsi, line(c, 1));
             RecordStep(c, 6);
             LoadMemo(c, "[SOS5]");
             s.NatureMenu = true;
@@ -902,7 +904,7 @@ void RelayMenuKey(Controller& c) {
             s.ListStep = 0;
             return;
         } else if (s.DialogStep < 106) {
-            c.WriteI("SimNot", "msi", RemoveBlanks(line(c, 1)));
+            c.WriteI(cdu::ReceivedAlertMmsi, RemoveBlanks(line(c, 1)));
             s.PositionEntry = true;
             s.RelayCallMenu = false;
             LoadMemo(c, "[SOS6]");

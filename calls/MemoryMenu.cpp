@@ -1,4 +1,5 @@
 #include "MemoryMenu.h"
+#include "StateKeys.h"
 
 #include "CallRecord.h"
 #include "Controller.h"
@@ -10,13 +11,13 @@
 namespace brelvox {
 namespace {
 
-int storedTypeCode(Controller& c, const std::string& section, int i) {
+int storedTypeCode(Controller& c, std::string_view section, int i) {
     return wholeNumber(c.ReadI(section, "TC" + std::to_string(i), "")).value_or(0);
 }
 
 void showSlot(Controller& c, int n) {
     auto& s = c.state;
-    ShowMemorySlot(c, "CallV", n);
+    ShowMemorySlot(c, cdu::section::CallV, n);
     s.MemSlotShown = true;
     s.MemSlot = n;
     s.MemMenuState = 2;
@@ -31,7 +32,7 @@ void nextSentCall(Controller& c) {
     ShowSentCallListLine(c);
 }
 
-void openView(Controller& c, const std::string& section, int slot) {
+void openView(Controller& c, std::string_view section, int slot) {
     auto& s = c.state;
     s.ViewTypeCode = storedTypeCode(c, section, slot);
     s.ViewPageCount = detailPageCount(s.ViewTypeCode, s.ViewPageCount);
@@ -62,14 +63,14 @@ void browse(Controller& c) {
     switch (s.KeyCode) {
     case 4: // CLR
         if (s.MemSlotShown) {
-            ClearMemorySlot(c, "CallV", s.MemSlot);
+            ClearMemorySlot(c, cdu::section::CallV, s.MemSlot);
             s.KeyCode = 0;
         }
         break;
     case 5: // NEXT
         if (s.MemSlotShown) {
             s.MemSlot = s.MemSlot >= 9 ? 0 : s.MemSlot + 1;
-            ShowMemorySlot(c, "CallV", s.MemSlot);
+            ShowMemorySlot(c, cdu::section::CallV, s.MemSlot);
             s.MemMenuState = 2;
         } else {
             nextSentCall(c);
@@ -96,13 +97,13 @@ void browse(Controller& c) {
             LoadMemo(c, "[DRSI4]");
             s.KeyCode = 0;
             c.panel.setKey(Key::Ent, false);
-            openView(c, "CallWas", s.LogIndex - 1);
+            openView(c, cdu::section::CallWas, s.LogIndex - 1);
         } else if (s.MemMenuState == 2) {
             LoadMemo(c, "[callCC]");
             c.panel.setKey(Key::Call, false);
             c.panel.setKey(Key::Clr, false);
-            CopySlotToScratch(c, "CallV", s.MemSlot);
-            openView(c, "CallV", s.MemSlot);
+            CopySlotToScratch(c, cdu::section::CallV, s.MemSlot);
+            openView(c, cdu::section::CallV, s.MemSlot);
             s.MemMenuState = 6;
             s.CallListMenu = false;
             s.CallReviewMenu = true;
@@ -132,10 +133,10 @@ void detailView(Controller& c) {
     switch (s.KeyCode) {
     case 5:
         if (s.MemMenuState == 4) {
-            s.ViewSection = "CallWas";
+            s.ViewSection = cdu::section::CallWas;
             s.MemSlot = s.LogIndex - 1;
         } else if (s.MemMenuState == 6) {
-            s.ViewSection = "CallV";
+            s.ViewSection = cdu::section::CallV;
         }
         if (s.MemMenuState == 4 || s.MemMenuState == 6)
             ShowDetailPage(c);
@@ -170,7 +171,7 @@ void quickSettings(Controller& c) {
         c.panel.setKey(Key::Call, false);
         c.panel.setKey(Key::Next, true);
         s.ListStep = 12;
-        const std::string stored = c.ReadI("IntExtOff", "OnOff", "0");
+        const std::string stored = c.ReadI(cdu::AlarmMode);
         const int mode =
             (stored.size() == 1 && stored[0] >= '0' && stored[0] <= '3') ? stored[0] - '0' : 0;
         s.QuickSetMode = mode;
@@ -182,7 +183,7 @@ void quickSettings(Controller& c) {
         showMode();
         break;
     case 6:
-        if (s.ListStep > 11) c.WriteI("IntExtOff", "OnOff", std::to_string(s.QuickSetMode));
+        if (s.ListStep > 11) c.WriteI(cdu::AlarmMode, std::to_string(s.QuickSetMode));
         ButtClick(c);
         break;
     case 30:

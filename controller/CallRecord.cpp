@@ -1,4 +1,5 @@
 #include "CallRecord.h"
+#include "StateKeys.h"
 
 #include "Controller.h"
 #include "Display.h"
@@ -15,32 +16,32 @@ std::string num(int n) {
 }
 
 // A stored value as it stands (no 80-character cut): copies must not shorten.
-std::string raw(Controller& c, const std::string& section, const std::string& key) {
+std::string raw(Controller& c, std::string_view section, const std::string& key) {
     return c.ini.find(section, key).value_or("");
 }
 
-std::string field(Controller& c, const std::string& section, const char* name, int i) {
+std::string field(Controller& c, std::string_view section, const char* name, int i) {
     return c.ReadI(section, std::string(name) + num(i), "");
 }
 
-void putField(Controller& c, const std::string& section, const char* name, int i,
+void putField(Controller& c, std::string_view section, const char* name, int i,
               const std::string& value) {
     c.WriteI(section, std::string(name) + num(i), value);
 }
 
-void clearEntry(Controller& c, const std::string& section, int i) {
+void clearEntry(Controller& c, std::string_view section, int i) {
     for (const char* f : kCallFields)
         putField(c, section, f, i, "");
 }
 
-void copyEntry(Controller& c, const std::string& from, int i, const std::string& to, int j) {
+void copyEntry(Controller& c, std::string_view from, int i, std::string_view to, int j) {
     for (const char* f : kCallFields)
         c.WriteI(to, std::string(f) + num(j), raw(c, from, std::string(f) + num(i)));
 }
 
 // Field f of protocol step n.
 std::string P(Controller& c, int n, int f) {
-    return FieldOf(c.ReadI("PROT", num(n), ""), kProtSeparator, f);
+    return FieldOf(c.ReadI(cdu::section::PROT, num(n), ""), kProtSeparator, f);
 }
 
 int typeCodeOf(const std::string& text) {
@@ -48,7 +49,7 @@ int typeCodeOf(const std::string& text) {
 }
 
 std::string priorityOr(Controller& c, const char* fallback) {
-    const std::string prio = c.ReadI("Safety", "prio", "");
+    const std::string prio = c.ReadI(cdu::SafetyPriority);
     return prio.empty() ? fallback : prio;
 }
 
@@ -92,19 +93,21 @@ void RecordStep(Controller& c, std::uint8_t step) {
     auto& s = c.state;
     if (step >= 50) {
         // The distress alert records its nature and position in one go.
-        c.WriteI("PROT", "7", std::string("select nat of distr") + kProtSeparator + "undesignate");
-        const std::string lat = c.ReadI("PositionGPS", "1", "");
+        c.WriteI(cdu::ProtocolLine7,
+                 std::string("select nat of distr") + kProtSeparator + "undesignate");
+        const std::string lat = c.ReadI(cdu::GpsLatitude);
         std::string text;
         if (lat.empty() || lat == "__:___")
             text = "no position    ";
         else
-            text = lat + " " + c.ReadI("PositionGPS", "2", "") + " ";
+            text = lat + " " + c.ReadI(cdu::GpsLongitude) + " ";
         auto now = c.clock.now();
         if (s.UseSetClock) now += std::chrono::milliseconds(s.ClockOffsetMs);
         text += formatHhNn(now) + kProtSeparator + "edit: CLR  accept: ENT";
-        c.WriteI("PROT", "8", text);
+        c.WriteI(cdu::ProtocolLine8, text);
     } else {
-        c.WriteI("PROT", num(step), c.panel.display[0] + kProtSeparator + c.panel.display[1]);
+        c.WriteI(cdu::section::PROT, num(step),
+                 c.panel.display[0] + kProtSeparator + c.panel.display[1]);
     }
 
     const std::string& line2 = c.panel.display[1];
@@ -124,11 +127,11 @@ void RecordStep(Controller& c, std::uint8_t step) {
         for (std::size_t i = 0; i < std::size(kList2); ++i)
             if (line2 == kList2[i]) s.ProtTypeCode = static_cast<std::uint8_t>(51 + i);
     }
-    const std::string stored = c.ReadI("PROT", "TC", "5");
+    const std::string stored = c.ReadI(cdu::ProtocolTypeCode, "5");
     // A nature of distress makes a distress alert, unless a call of the
     // 51-58 family is being composed.
     if ((step == 7 || step == 55) && (stored.empty() || stored[0] != '5')) s.ProtTypeCode = 1;
-    c.WriteI("PROT", "TC", num(s.ProtTypeCode));
+    c.WriteI(cdu::ProtocolTypeCode, num(s.ProtTypeCode));
 }
 
 // --- the sent-call log ---------------------------------------------------------
@@ -136,7 +139,7 @@ void RecordStep(Controller& c, std::uint8_t step) {
 void LogSentCall(Controller& c, std::uint8_t kind) {
     auto& s = c.state;
     if (s.ResendCall) return;
-    const std::string log = "CallWas";
+    const std::string log{cdu::section::CallWas};
     if (!s.SentCallLogged) {
         // A new transmission: everything moves down one place, the oldest of
         // the five drops off, and entry 0 starts empty.
@@ -155,7 +158,7 @@ void LogSentCall(Controller& c, std::uint8_t kind) {
     case 1:
         put("Typ", P(c, 1, 2));
         put("MSI", RemoveBlanks(P(c, 2, 2)));
-        put("Tel", FieldOf(c.ReadI("PROT", "3", ""), ':', 2));
+        put("Tel", FieldOf(c.ReadI(cdu::ProtocolLine3), ':', 2));
         break;
     case 2:
     case 7:
@@ -189,7 +192,7 @@ void LogSentCall(Controller& c, std::uint8_t kind) {
     case 8:
         put("Typ", P(c, 1, 2));
         put("CH", orDefault(P(c, 4, 2), "no information"));
-        put("MSI", c.ReadI("GArea", "ALL", ""));
+        put("MSI", c.ReadI(cdu::AreaAll));
         put("Prio", priorityOr(c, "routine"));
         break;
     case 9:
@@ -200,16 +203,17 @@ void LogSentCall(Controller& c, std::uint8_t kind) {
     default:
         break;
     }
-    put("TC", c.ReadI("PROT", "TC", ""));
+    put("TC", c.ReadI(cdu::ProtocolTypeCode));
     put("SU", P(c, 5, 2));
 }
 
 // --- memories --------------------------------------------------------------------
 
-void ShowMemorySlot(Controller& c, const std::string& section, int n) {
+void ShowMemorySlot(Controller& c, std::string_view section, int n) {
     c.panel.setKey(Key::Ent, true);
     const std::string mo = field(c, section, "MO", n);
-    const std::string label = section == "CallV" ? "TX" + num(n) : (n < 10 ? "R0" : "R") + num(n);
+    const std::string label =
+        section == cdu::section::CallV ? "TX" + num(n) : (n < 10 ? "R0" : "R") + num(n);
     if (!mo.empty()) {
         setMemoLines(c, mo, field(c, section, "MU", n));
         return;
@@ -219,16 +223,16 @@ void ShowMemorySlot(Controller& c, const std::string& section, int n) {
     if (c.state.MemMenuState == 4) c.panel.setKey(Key::Ent, true);
 }
 
-void ClearMemorySlot(Controller& c, const std::string& section, int n) {
+void ClearMemorySlot(Controller& c, std::string_view section, int n) {
     clearEntry(c, section, n);
     ControllerReset(c);
 }
 
-void CopySlotToScratch(Controller& c, const std::string& section, int n) {
+void CopySlotToScratch(Controller& c, std::string_view section, int n) {
     copyEntry(c, section, n, "CallTmP", n);
 }
 
-void CopyScratchToSlot(Controller& c, const std::string& section, int n) {
+void CopyScratchToSlot(Controller& c, std::string_view section, int n) {
     const int from = c.state.MemSlot;
     copyEntry(c, "CallTmP", from, section, n);
     std::string mo = raw(c, "CallTmP", "MO" + num(from));
@@ -239,10 +243,10 @@ void CopyScratchToSlot(Controller& c, const std::string& section, int n) {
 }
 
 void WritePreparedCall(Controller& c, int n) {
-    const std::string slot = "CallV";
+    const std::string slot{cdu::section::CallV};
     // The slot takes the new call whole: nothing of a call stored there before stays.
     clearEntry(c, slot, n);
-    const std::string tcText = c.ReadI("PROT", "TC", "");
+    const std::string tcText = c.ReadI(cdu::ProtocolTypeCode);
     putField(c, slot, "TC", n, tcText);
     auto put = [&](const char* f, const std::string& v) { putField(c, slot, f, n, v); };
     const std::string tx = "TX" + num(n) + ": ";
@@ -303,7 +307,7 @@ void WritePreparedCall(Controller& c, int n) {
         const std::string prio = priorityOr(c, "routine");
         put("Typ", P(c, 1, 2));
         put("CH", ch);
-        put("MSI", c.ReadI("GArea", "ALL", ""));
+        put("MSI", c.ReadI(cdu::AreaAll));
         put("Prio", prio);
         put("SU", P(c, 5, 2));
         put("MO", tx + "area call; " + chan + ";S");
@@ -323,7 +327,7 @@ void WritePreparedCall(Controller& c, int n) {
     }
     case 55:
     case 56: {
-        const std::string work = c.ReadI("WorkCH", "CH", "");
+        const std::string work = c.ReadI(cdu::WorkChannel);
         const std::string chan = work.empty() ? "CH__" : "CH" + work;
         const std::string prio = priorityOr(c, tc == 55 ? "urgency" : "safety");
         put("CH", "CH " + work);
@@ -355,7 +359,7 @@ void WritePreparedCall(Controller& c, int n) {
 // --- the sent-call list and the detail views ----------------------------------------
 
 std::array<std::string, 2> SentCallListLines(Controller& c, int i) {
-    const std::string log = "CallWas";
+    const std::string log{cdu::section::CallWas};
     const std::string label = "RP" + num(i) + ": ";
     const int tc = typeCodeOf(field(c, log, "TC", i));
     auto f = [&](const char* name) { return field(c, log, name, i); };

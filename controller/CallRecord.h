@@ -30,10 +30,10 @@ std::string centred(std::string_view value, int width);
 void RecordStep(Controller& c, std::uint8_t step);
 void LogSentCall(Controller& c, std::uint8_t kind);
 
-void ShowMemorySlot(Controller& c, const std::string& section, int n);
-void ClearMemorySlot(Controller& c, const std::string& section, int n);
-void CopySlotToScratch(Controller& c, const std::string& section, int n);
-void CopyScratchToSlot(Controller& c, const std::string& section, int n);
+void ShowMemorySlot(Controller& c, std::string_view section, int n);
+void ClearMemorySlot(Controller& c, std::string_view section, int n);
+void CopySlotToScratch(Controller& c, std::string_view section, int n);
+void CopyScratchToSlot(Controller& c, std::string_view section, int n);
 
 // Writes the composed call (protocol and working entries) into memory slot n
 // of "CallV", as the save dialogue stores it.

@@ -9,6 +9,7 @@
 #include "MenuRoutines.h"
 #include "PanelModel.h"
 #include "Services.h"
+#include "StateKeys.h"
 #include "TimerBank.h"
 
 #include <array>
@@ -43,6 +44,12 @@ public:
     std::string ReadI(std::string_view section, std::string_view key,
                       std::string_view defaultValue);
     void WriteI(std::string_view section, std::string_view key, std::string_view value);
+    // The same for a named value (StateKeys.h), with its own fallback or another.
+    std::string ReadI(const IniEntry& e) { return ReadI(e.section, e.key, e.fallback); }
+    std::string ReadI(const IniEntry& e, std::string_view fallback) {
+        return ReadI(e.section, e.key, fallback);
+    }
+    void WriteI(const IniEntry& e, std::string_view value) { WriteI(e.section, e.key, value); }
 
     // Runs one event handler: an error ends that handler and is reported
     // once; the view is told to repaint afterwards. Nested calls (a timer

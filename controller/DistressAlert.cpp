@@ -1,4 +1,5 @@
 #include "DistressAlert.h"
+#include "StateKeys.h"
 
 #include "CallRecord.h"
 #include "Controller.h"
@@ -157,17 +158,17 @@ void distressMenuBlock(Controller& c) {
             p.setKey(Key::Call, false);
             DisableDigits(c);
         } else if (entry == 1) {
-            const std::string nature = c.ReadI("Notfall", "TYP", "");
+            const std::string nature = c.ReadI(cdu::DistressNature);
             setLine(c, 0, "   nature of distress");
             setLine(c, 1, "     " + (nature.empty() ? std::string("undesignate") : nature));
         } else if (entry == 2) {
             setLine(c, 0, "   distress position");
-            s.TimeText = c.ReadI("Time", "UTC", "");
-            s.PosLine = c.ReadI("PositionGPS", "1", "");
+            s.TimeText = c.ReadI(cdu::PositionTime);
+            s.PosLine = c.ReadI(cdu::GpsLatitude);
             if (s.PosLine.empty()) {
                 setLine(c, 1, "      no position");
             } else {
-                std::string lon = c.ReadI("PositionGPS", "2", "");
+                std::string lon = c.ReadI(cdu::GpsLongitude);
                 if (lon.empty()) lon = "___:___";
                 setLine(c, 1,
                         withNoPosition(" " + s.PosLine + "  " + lon + "  " + s.TimeText,
@@ -205,7 +206,7 @@ void distressMenuBlock(Controller& c) {
                 startAnimationAndPeer(c);
             } else {
                 setLine(c, 0, "      transmitting");
-                c.ReadI("Notfall", "TYP", "");
+                c.ReadI(cdu::DistressNature);
                 if (s.IniValue.size() <= 12)
                     TrimmString(c);
                 else
@@ -242,10 +243,10 @@ void distressMenuBlock(Controller& c) {
         }
         {
             const std::string section = "Distress" + std::to_string(digit);
-            c.WriteI(section, "TYP", c.ReadI("Notfall", "TYP", ""));
-            c.WriteI(section, "PosN", c.ReadI("Position", "1", ""));
-            c.WriteI(section, "PosE", c.ReadI("Position", "2", ""));
-            c.WriteI(section, "Time", c.ReadI("Time", "UTC", ""));
+            c.WriteI(section, "TYP", c.ReadI(cdu::DistressNature));
+            c.WriteI(section, "PosN", c.ReadI(cdu::PositionLatitude));
+            c.WriteI(section, "PosE", c.ReadI(cdu::PositionLongitude));
+            c.WriteI(section, "Time", c.ReadI(cdu::PositionTime));
         }
         break;
     }
@@ -269,18 +270,18 @@ void natureBlock(Controller& c) {
         s.DistressMenu = false;
         s.NatureMenu = false;
         s.PositionEntry = true;
-        c.WriteI("Notfall", "TYP", StripLeft(line(c, 1)));
+        c.WriteI(cdu::DistressNature, StripLeft(line(c, 1)));
         c.panel.setKey(Key::Clr, true);
-        const std::string gps = c.ReadI("PositionGPS", "1", "");
+        const std::string gps = c.ReadI(cdu::GpsLatitude);
         if (!gps.empty()) {
             if (s.CallWorkText.find("\xA7\xA7\xA7\xA7\xA7") != std::string::npos)
                 s.DistressReady = true;
             else
                 s.PositionConfirm = true;
-            s.PosLine = " " + gps + " " + c.ReadI("PositionGPS", "2", "") + " " +
-                        c.ReadI("Time", "UTC", "");
+            s.PosLine =
+                " " + gps + " " + c.ReadI(cdu::GpsLongitude) + " " + c.ReadI(cdu::PositionTime);
             setLine(c, 0, withNoPosition(s.PosLine, "   no position "));
-            c.WriteI("TMPNotSave", "POS", line(c, 0));
+            c.WriteI(cdu::RelayPosition, line(c, 0));
             s.PosEditMark = true;
             s.PositionEntry = true;
             setLine(c, 1, kEditAccept);
@@ -348,8 +349,8 @@ bool refusedAt(Controller& c, int count, int digit) {
 // stored, else now.
 void showTimeStep(Controller& c) {
     auto& s = c.state;
-    const std::string stored = c.ReadI("Time", "UTC", "");
-    const bool haveStored = !c.ReadI("Position", "1", "").empty() && !stored.empty();
+    const std::string stored = c.ReadI(cdu::PositionTime);
+    const bool haveStored = !c.ReadI(cdu::PositionLatitude).empty() && !stored.empty();
     LoadMemo(c, "[SOS8]");
     const std::string time = "   time:  " + (haveStored ? stored : nowHhNn(c)) + " UTC";
     s.DisplayLine1 = time;
@@ -377,8 +378,8 @@ void positionEntryBlock(Controller& c) {
                     if (!v.empty()) v.insert(v.size() - 1, ";");
                     return v;
                 };
-                const std::string lat = c.ReadI("Position", "1", "__:___");
-                const std::string lon = c.ReadI("Position", "2", "___:___");
+                const std::string lat = c.ReadI(cdu::PositionLatitude, "__:___");
+                const std::string lon = c.ReadI(cdu::PositionLongitude, "___:___");
                 if (!lat.empty()) s.DisplayLine1 = "lat:  " + withSemicolon(lat) + ": N=2 S=8";
                 if (!lon.empty()) s.DisplayLine2 = "lon: " + withSemicolon(lon) + ": W=4 E=6";
                 setLine(c, 0, s.DisplayLine1);
@@ -417,11 +418,11 @@ void positionEntryBlock(Controller& c) {
     const std::string lat = StripLeft(chars(l1, 6, 11) + charAt(l1, 13));
     const std::string lon = StripLeft(chars(l2, 5, 11) + charAt(l2, 13));
     if (s.RelayMode) {
-        c.WriteI("RelPos", "1", lat);
-        c.WriteI("RelPos", "2", lon);
+        c.WriteI(cdu::RelayLatitude, lat);
+        c.WriteI(cdu::RelayLongitude, lon);
         s.PosEditMark = true;
     } else {
-        if (c.ReadI("PositionGPS", "3", "") == "true" && s.EntryCount == 0) {
+        if (c.ReadI(cdu::GpsTime) == "true" && s.EntryCount == 0) {
             // The position shown was accepted as it stands.
             ButtClick(c);
             s.KeyCode = 0;
@@ -431,16 +432,16 @@ void positionEntryBlock(Controller& c) {
         const std::string storeLat = noPosition ? "__:___" : lat;
         const std::string storeLon = noPosition ? "__:___" : lon;
         if (s.OwnPosMode) {
-            c.WriteI("PositionGPS", "1", storeLat);
-            c.WriteI("PositionGPS", "2", storeLon);
-            if (!noPosition) c.WriteI("Time", "UTC", nowHhNn(c));
+            c.WriteI(cdu::GpsLatitude, storeLat);
+            c.WriteI(cdu::GpsLongitude, storeLon);
+            if (!noPosition) c.WriteI(cdu::PositionTime, nowHhNn(c));
         } else {
-            c.WriteI("Position", "1", storeLat);
-            c.WriteI("Position", "2", storeLon);
-            c.WriteI("PositionGPS", "1", storeLat);
-            c.WriteI("PositionGPS", "2", storeLon);
+            c.WriteI(cdu::PositionLatitude, storeLat);
+            c.WriteI(cdu::PositionLongitude, storeLon);
+            c.WriteI(cdu::GpsLatitude, storeLat);
+            c.WriteI(cdu::GpsLongitude, storeLon);
         }
-        c.WriteI("PositionGPS", "3", "true");
+        c.WriteI(cdu::GpsTime, "true");
     }
     showTimeStep(c);
     s.KeyCode = 0;
@@ -465,22 +466,22 @@ void timeBlock(Controller& c) {
     } else if (s.KeyCode == 6) {
         const std::string l1 = line(c, 0);
         if (s.RelayMode) {
-            c.WriteI("RelPos", "T", chars(l1, 11, 15));
+            c.WriteI(cdu::RelayTime, chars(l1, 11, 15));
             s.DistressReady = true;
             s.DistressMenu = s.NatureMenu = s.PositionEntry = s.TimeConfirm = s.OwnPosTime = false;
-            const std::string p1 = c.ReadI("RelPos", "1", "");
-            const std::string t = c.ReadI("RelPos", "T", "");
+            const std::string p1 = c.ReadI(cdu::RelayLatitude);
+            const std::string t = c.ReadI(cdu::RelayTime);
             if (p1 == "no post")
                 setLine(c, 0, " no position     " + t);
             else
-                setLine(c, 0, " " + p1 + " " + c.ReadI("RelPos", "2", "") + " " + t);
+                setLine(c, 0, " " + p1 + " " + c.ReadI(cdu::RelayLongitude) + " " + t);
             setLine(c, 1, kEditAccept);
         } else {
             if (s.OwnPosMode && l1.find('_') != std::string::npos) {
                 s.KeyCode = 0;
                 return;
             }
-            c.WriteI("Time", "UTC", chars(l1, 11, 15));
+            c.WriteI(cdu::PositionTime, chars(l1, 11, 15));
             s.DistressMenu = s.NatureMenu = s.PositionEntry = s.TimeConfirm = false;
             s.TimeEntered = 199;
             if (s.OwnPosMode) {
@@ -492,8 +493,9 @@ void timeBlock(Controller& c) {
                 return;
             }
             s.DistressReady = true;
-            const std::string pos = " " + c.ReadI("Position", "1", "") + " " +
-                                    c.ReadI("Position", "2", "") + " " + c.ReadI("Time", "UTC", "");
+            const std::string pos = " " + c.ReadI(cdu::PositionLatitude) + " " +
+                                    c.ReadI(cdu::PositionLongitude) + " " +
+                                    c.ReadI(cdu::PositionTime);
             setLine(c, 0, withNoPosition(pos, "no position    "));
             setLine(c, 1, kEditAccept);
         }
@@ -522,7 +524,7 @@ void distressReadyBlock(Controller& c) {
     if (s.KeyCode != 6) return;
     if (s.RelayMode) {
         RecordStep(c, 8);
-        c.WriteI("TMPNotSave", "POS", line(c, 0));
+        c.WriteI(cdu::RelayPosition, line(c, 0));
         LoadMemo(c, "[MAY8]");
         s.DistressReady = false;
         s.RelayCallMenu = true;
@@ -551,13 +553,13 @@ void ownPosTimeBlock(Controller& c) {
     DisableDigits(c);
     c.panel.setKey(Key::Clr, true);
     c.panel.setKey(Key::Ent, true);
-    const std::string lat = c.ReadI("PositionGPS", "1", "");
+    const std::string lat = c.ReadI(cdu::GpsLatitude);
     if (!lat.empty()) {
-        const std::string lon = c.ReadI("PositionGPS", "2", "");
+        const std::string lon = c.ReadI(cdu::GpsLongitude);
         const bool none = lat.find('_') != std::string::npos && lon.find('_') != std::string::npos;
         setLine(c, 0,
                 " " + (none ? std::string("no position") : lat) + "  " +
-                    (none ? std::string() : lon) + "  " + c.ReadI("Time", "UTC", ""));
+                    (none ? std::string() : lon) + "  " + c.ReadI(cdu::PositionTime));
         setLine(c, 1, kEditAccept);
     } else {
         // Without a stored position the templates open at once.

@@ -1,4 +1,5 @@
 #include "Power.h"
+#include "StateKeys.h"
 
 #include "Controller.h"
 #include "Display.h"
@@ -178,7 +179,7 @@ void ControllerReset(Controller& c) {
 
     s.RelayReceived = false;
     s.MemEditMode = false;
-    c.WriteI("Notfall", "TYP", "");
+    c.WriteI(cdu::DistressNature, "");
     s.AlertSent = false;
 
     ReadMenuSettings(c);
@@ -198,15 +199,15 @@ void ControllerReset(Controller& c) {
     }
 
     for (const char* key : {"CH", "typ", "msi", "prio"})
-        c.WriteI("Safety", key, "");
-    c.WriteI("WorkCH", "CH", "");
-    c.WriteI("CHAbeComp", "KK", "");
+        c.WriteI(cdu::section::Safety, key, "");
+    c.WriteI(cdu::WorkChannel, "");
+    c.WriteI(cdu::ReplyChannel, "");
     p.exerciseBarVisible = true;
     s.PeerBlinkPhase = false;
     s.ReplyKeyOne = false;
     for (int i = 1; i <= 10; ++i)
-        c.WriteI("PROT", std::to_string(i), "");
-    c.WriteI("PROT", "TC", "");
+        c.WriteI(cdu::section::PROT, std::to_string(i), "");
+    c.WriteI(cdu::ProtocolTypeCode, "");
 
     for (const auto k : {Key::Sos, Key::Clr, Key::Call, Key::Next})
         p.setKey(k, true);

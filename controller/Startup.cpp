@@ -1,4 +1,5 @@
 #include "Startup.h"
+#include "StateKeys.h"
 
 #include "Controller.h"
 #include "Display.h"
@@ -16,16 +17,16 @@ const char* deviceCaptionFor(bool radioControl) {
 
 void ReadMenuSettings(Controller& c) {
     auto& s = c.state;
-    s.RadioControl = c.ReadI("Konfig", "TYP", "") == "0";
-    s.OldMenuMode = c.ReadI("Konfig", "B", "") == "1";
+    s.RadioControl = c.ReadI(cdu::ConfigOldMenus) == "0";
+    s.OldMenuMode = c.ReadI(cdu::ConfigRadioControl) == "1";
 }
 
 void ReadSettings(Controller& c) {
     auto& s = c.state;
     ReadMenuSettings(c);
     // Text that is not one of the stored numbers falls back to the default.
-    s.SoundCard = c.ReadI("Konfig", "SD", "") != "0";
-    s.KeyBeep = c.ReadI("Konfig", "TBeep", "") == "0";
+    s.SoundCard = c.ReadI(cdu::ConfigSoundCard) != "0";
+    s.KeyBeep = c.ReadI(cdu::ConfigKeyBeep) == "0";
     c.panel.deviceCaption = deviceCaptionFor(s.RadioControl);
 }
 
@@ -36,18 +37,18 @@ void FormCreate(Controller& c) {
     s.AlertPrepared = false;
     LoadMemo(c, "[SCREEN1]");
 
-    c.WriteI("Notfall", "TYP", "");
-    c.WriteI("Position", "1", "");
-    c.WriteI("Position", "2", "");
+    c.WriteI(cdu::DistressNature, "");
+    c.WriteI(cdu::PositionLatitude, "");
+    c.WriteI(cdu::PositionLongitude, "");
     s.UseSetClock = false;
     s.ClockOffsetMs = 0;
     {
         // The exercise count must stay within what the exercise file can
         // hold, whatever was stored.
-        const auto n = wholeNumber(c.ReadI("MaxFrage", "F", "5"));
+        const auto n = wholeNumber(c.ReadI(cdu::MaxQuestions));
         s.MaxQuestions = n ? std::clamp(*n, 1, 159) : 5;
     }
-    c.WriteI("WorkCH", "CH", "");
+    c.WriteI(cdu::WorkChannel, "");
 
     s.ClearMenuFlags();
     s.AcknKind = 0;
@@ -69,14 +70,14 @@ void FormCreate(Controller& c) {
     c.panel.peerColor = TextColor::Black;
     c.panel.peerPanelSilver = true;
 
-    c.WriteI("CHAbeComp", "KK", "");
+    c.WriteI(cdu::ReplyChannel, "");
     s.Channel = 70;
     s.PeerBlinkPhase = false;
 
-    c.WriteI("PositionGPS", "1", "53:33N");
-    c.WriteI("PositionGPS", "2", "006:33E");
-    c.WriteI("PositionGPS", "3", "true");
-    c.WriteI("Time", "UTC", formatHhNn(c.clock.now()));
+    c.WriteI(cdu::GpsLatitude, "53:33N");
+    c.WriteI(cdu::GpsLongitude, "006:33E");
+    c.WriteI(cdu::GpsTime, "true");
+    c.WriteI(cdu::PositionTime, formatHhNn(c.clock.now()));
 
     c.panel.channelDigitsVisible = false;
 }

@@ -1,4 +1,5 @@
 #include "ReceivedCalls.h"
+#include "StateKeys.h"
 
 #include "Acknowledgements.h"
 #include "CallRecord.h"
@@ -58,7 +59,7 @@ void ShowCon(Controller& c) {
                     "Best\xE4tigen Sie jetzt den Ruf, durch  \" click \"  auf die   CLR   Taste."};
     p.peerNoticeVisible = true;
     p.peer[0] = "D00:211271430; CH16; S";
-    c.ReadI("Notfall", "TYP", "");
+    c.ReadI(cdu::DistressNature);
     if (!c.state.IniValue.empty()) {
         TrimmString2(c);
         p.peer[1] = "distress  " + c.state.IniValue;
