@@ -3,6 +3,7 @@
 
 #include "CallRecord.h"
 #include "Controller.h"
+#include "DialogueKit.h"
 #include "Display.h"
 #include "Power.h"
 
@@ -276,7 +277,7 @@ void Timer12Timer(Controller& c) {
     auto& s = c.state;
     if (s.QuickSetMode >= 110) {
         // The device tests borrow this timer and keep it running.
-        s.KeyCode = 6;
+        s.KeyCode = KeyCodes::Ent;
         c.routines.SettingsMenuKey(c);
         return;
     }

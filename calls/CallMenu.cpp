@@ -4,6 +4,8 @@
 #include "Acknowledgements.h"
 #include "CallRecord.h"
 #include "Controller.h"
+#include "DialogSteps.h"
+#include "DialogueKit.h"
 #include "Display.h"
 #include "EntryCheck.h"
 #include "KeyDispatch.h"
@@ -19,12 +21,6 @@ constexpr const char* kList2[] = {
     "  geographic area call", "      polling call",    "    position request",
     "   medical transport",   "      neutral craft",   "   distress relay all",
     "   distress relay sel",  "    back to main call", "        group call"};
-constexpr const char* kAllShipsPriorities[] = {"       shipmaster", "        urgency",
-                                               "        distress", "        routine",
-                                               "        safety"};
-constexpr const char* kSelCallPriorities[] = {"       shipmaster", "        safety",
-                                              "        urgency", "        distress",
-                                              "        routine"};
 
 constexpr const char* kTransmitting = "     transmitting";
 constexpr const char* kRelayTransmitting = "      transmitting";
@@ -32,83 +28,16 @@ constexpr const char* kTypeOfCall = "      type of call";
 constexpr const char* kPriority = "       priority";
 constexpr const char* kRadioStation = "  radio station MMSI #";
 constexpr const char* kShipInDistress = "    ship in distress";
-constexpr const char* kChannelTemplate = "       CH __";
+// ListStep while the own identification is shown.
+constexpr std::uint8_t kOwnIdShown = 121;
 constexpr const char* kOwnMmsiTemplate = "  MMSI: _________";
-constexpr int kFirstMmsiPlace = 4; // the first "_" of an MMSI template
-// The address of a selective call chosen in list 1 is typed at this step.
-constexpr std::uint8_t kAddressStep = 100;
-
-std::string line(Controller& c, int i) {
-    return c.panel.display[static_cast<std::size_t>(i)];
-}
-void setLine(Controller& c, int i, const std::string& text) {
-    setMemoLine(c, i, text);
-}
-// Line 2 on the display and as the working copy the digit entry writes into.
-void setWorkLine2(Controller& c, const std::string& text) {
-    c.state.DisplayLine2 = text;
-    setLine(c, 1, text);
-}
-
-void keys(Controller& c, std::initializer_list<Key> ks, bool on) {
-    for (const auto k : ks)
-        c.panel.setKey(k, on);
-}
-
-void tuneChannel70(Controller& c) {
-    c.state.Channel = 70;
-    ShowChannel(c, "70");
-}
-
-// Pages a list with NEXT: 1..n, then 1 again.
-const char* nextInList(Controller& c, const char* const* list, int n) {
-    auto& s = c.state;
-    s.ListStep = s.ListStep >= n ? 1 : s.ListStep + 1;
-    return list[s.ListStep - 1];
-}
-
-// A digit in a ready or review state stores the call: the save dialogue
-// takes this very key.
-void handOverToSave(Controller& c) {
-    auto& s = c.state;
-    s.DialogStep = 0;
-    s.ClearMenuFlags();
-    s.StoreCallMenu = true;
-    c.routines.StoreCallKey(c);
-}
-
-// A single channel digit means channel 0d; none at all leaves the template.
-// Done before the channel is recorded, so the protocol, the log and a re-send
-// never carry a half-typed "7_".
-void completeChannelLine(Controller& c) {
-    const std::string l2 = c.state.DisplayLine2;
-    if (l2.size() < 12 || l2[11] != '_') return;
-    if (l2[10] == '_')
-        setWorkLine2(c, kChannelTemplate);
-    else
-        setWorkLine2(c, std::string("       CH 0") + l2[10]);
-}
-
-// CLR in an MMSI template: the digit typed last is open again.
-void stepBackInEntry(Controller& c) {
-    auto& s = c.state;
-    if (s.EntryCursor < 5) return;
-    s.EntryCursor -= 2;
-    setWorkLine2(c, replaceAt(s.DisplayLine2, static_cast<std::size_t>(s.EntryCursor), '_',
-                              kDisplayLineMax));
-}
-
-void loadMmsiTemplate(Controller& c, const char* section) {
-    LoadMemo(c, section);
-    c.state.EntryCursor = kFirstMmsiPlace;
-}
 
 // --- the first screen, the two lists and the working channel ------------------
 
 void startRelay(Controller& c, bool toAll) {
     auto& s = c.state;
     loadMmsiTemplate(c, toAll ? "[MAY9]" : "[DRSI13]");
-    s.DialogStep = 0;
+    s.DialogStep = RelaySteps::ShipEntry;
     s.CallMenu = false;
     s.RelayCallMenu = true;
     s.RelayMode = true;
@@ -121,7 +50,7 @@ void startRelay(Controller& c, bool toAll) {
 }
 
 void startChannelEntry(Controller& c) {
-    c.state.DialogStep = 30;
+    c.state.DialogStep = CallSteps::ChannelEntry;
     LoadMemo(c, "[DRSI3]");
     c.panel.setKey(Key::Next, false);
     EnableDigits(c);
@@ -133,12 +62,12 @@ void startAddressEntry(Controller& c) {
     auto& s = c.state;
     s.CallMenu = false;
     s.SelCallMenu = true;
-    s.DialogStep = kAddressStep;
+    s.DialogStep = SelCallSteps::AddressEntry;
     s.ListStep = 0;
     loadMmsiTemplate(c, "[DRSI13]");
     EnableDigits(c);
     // CLR only steps back once a digit is typed (the entry check enables it).
-    keys(c, {Key::Clr, Key::Ent, Key::Next, Key::Call}, false);
+    setKeys(c, {Key::Clr, Key::Ent, Key::Next, Key::Call}, false);
 }
 
 // Returns true when the key ends here.
@@ -147,18 +76,18 @@ bool callMenuEnt(Controller& c) {
     auto& p = c.panel;
     const std::string l2 = line(c, 1);
     switch (s.DialogStep) {
-    case 10:
+    case CallSteps::FirstScreen:
         if (s.MemMenuState == 99) s.MemMenuState = 0;
         LoadMemo(c, "[DRSI2]");
         p.setKey(Key::Next, true);
         p.setKey(Key::Call, false);
         DisableDigits(c);
-        s.DialogStep = 20;
+        s.DialogStep = CallSteps::TypeList1;
         break;
-    case 20:
+    case CallSteps::TypeList1:
         RecordStep(c, 1);
         if (l2 == "     dialphone call") {
-            s.DialogStep = 81;
+            s.DialogStep = CallSteps::PhoneHandover;
             s.CallMenu = s.RelayCallMenu = false;
             s.PhoneMenu = true;
             EnableDigits(c);
@@ -169,7 +98,7 @@ bool callMenuEnt(Controller& c) {
             return true;
         }
         if (l2 == "      special  call") {
-            s.DialogStep = 21;
+            s.DialogStep = CallSteps::TypeList2;
             s.ListStep = 0;
         } else {
             // The review and the transmit line show the chosen type.
@@ -180,19 +109,19 @@ bool callMenuEnt(Controller& c) {
                 startChannelEntry(c);
         }
         break;
-    case 21: {
+    case CallSteps::TypeList2: {
         struct Handover {
             const char* text;
             MenuFlag flag;
             std::uint8_t step;
         };
         static constexpr Handover kHandovers[] = {
-            {"  geographic area call", &MenuFlags::AreaCallMenu, 200},
-            {"        group call", &MenuFlags::GroupCallMenu, 200},
-            {"      polling call", &MenuFlags::PollPosMenu, 240},
-            {"    position request", &MenuFlags::PollPosMenu, 230},
-            {"   medical transport", &MenuFlags::MedNeutMenu, 230},
-            {"      neutral craft", &MenuFlags::MedNeutMenu, 240}};
+            {"  geographic area call", &MenuFlags::AreaCallMenu, CallSteps::GroupOrArea},
+            {"        group call", &MenuFlags::GroupCallMenu, CallSteps::GroupOrArea},
+            {"      polling call", &MenuFlags::PollPosMenu, CallSteps::PollingOrNeutral},
+            {"    position request", &MenuFlags::PollPosMenu, CallSteps::PositionOrMedical},
+            {"   medical transport", &MenuFlags::MedNeutMenu, CallSteps::PositionOrMedical},
+            {"      neutral craft", &MenuFlags::MedNeutMenu, CallSteps::PollingOrNeutral}};
         RecordStep(c, 5);
         for (const auto& h : kHandovers) {
             if (l2 != h.text) continue;
@@ -204,7 +133,7 @@ bool callMenuEnt(Controller& c) {
         if (!s.CallMenu) break;
         if (l2 == "    back to main call") {
             LoadMemo(c, "[DRSI2]");
-            s.DialogStep = 20;
+            s.DialogStep = CallSteps::TypeList1;
         } else if (l2 == "   distress relay all" || l2 == "   distress relay sel") {
             startRelay(c, l2 == "   distress relay all");
         } else {
@@ -212,23 +141,23 @@ bool callMenuEnt(Controller& c) {
             // keys of the list left as they are.
             LoadMemo(c, "[DRSI3]");
             EnableDigits(c);
-            s.DialogStep = 30;
+            s.DialogStep = CallSteps::ChannelEntry;
         }
         break;
     }
-    case 30:
+    case CallSteps::ChannelEntry:
         completeChannelLine(c);
         RecordStep(c, 4);
         s.CallReady = true;
         c.WriteI(cdu::SafetyChannel, line(c, 1));
         LoadMemo(c, "[DRSI4]");
         p.setKey(Key::Next, true);
-        keys(c, {Key::Clr, Key::Ent}, false);
+        setKeys(c, {Key::Clr, Key::Ent}, false);
         p.setKey(Key::Call, true);
         DisableDigits(c);
         s.CallMenu = false;
         s.AllShipsMenu = true;
-        s.DialogStep = 50;
+        s.DialogStep = AllShipsSteps::Ready;
         s.ListStep = 0;
         s.PageFlag = false;
         break;
@@ -236,14 +165,14 @@ bool callMenuEnt(Controller& c) {
         return false;
     }
     // What this menu opened waits for the next key.
-    s.KeyCode = 0;
+    s.KeyCode = KeyCodes::None;
     return false;
 }
 
 bool callMenuSection(Controller& c) {
     auto& s = c.state;
     switch (s.KeyCode) {
-    case 2:
+    case KeyCodes::Call:
         if (s.MemMenuState != 0) break;
         LoadMemo(c, "[DRSI1]");
         ClockOff(c);
@@ -252,19 +181,19 @@ bool callMenuSection(Controller& c) {
         c.panel.setKey(Key::Next, false);
         s.MemMenuState = 99;
         break;
-    case 4:
+    case KeyCodes::Clr:
         LoadMemo(c, "[DRSI3]");
         break;
-    case 5:
-        if (s.DialogStep == 20) {
-            setLine(c, 1, nextInList(c, kList1, 4));
-        } else if (s.DialogStep == 21) {
-            setLine(c, 1, nextInList(c, kList2, 9));
+    case KeyCodes::Next:
+        if (s.DialogStep == CallSteps::TypeList1) {
+            setLine(c, 1, nextInList(c, kList1));
+        } else if (s.DialogStep == CallSteps::TypeList2) {
+            setLine(c, 1, nextInList(c, kList2));
             if (s.ListStep == 6) s.RelayToAll = true;
             if (s.ListStep == 7) s.RelayToAll = false;
         }
         break;
-    case 6:
+    case KeyCodes::Ent:
         return callMenuEnt(c);
     default: {
         const int digit = digitOfKeyCode(s.KeyCode);
@@ -286,7 +215,7 @@ void acceptPriority(Controller& c) {
     c.WriteI(cdu::SafetyPriority, line(c, 1));
     RecordStep(c, 10);
     LoadMemo(c, "[DRSI6]");
-    s.DialogStep = 70;
+    s.DialogStep = AllShipsSteps::CommTypePage;
 }
 
 // The priority page: the stored priority, or the screen that offers one.
@@ -294,11 +223,11 @@ void showPriorityPage(Controller& c) {
     const std::string prio = c.ReadI(cdu::SafetyPriority);
     if (!prio.empty()) {
         setMemoLines(c, kPriority, "       " + prio);
-        c.state.DialogStep = 61;
+        c.state.DialogStep = AllShipsSteps::PriorityShown;
     } else {
         LoadMemo(c, "[DRSI12AS]");
     }
-    keys(c, {Key::Clr, Key::Ent}, true);
+    setKeys(c, {Key::Clr, Key::Ent}, true);
 }
 
 bool allShipsSection(Controller& c) {
@@ -306,15 +235,15 @@ bool allShipsSection(Controller& c) {
     auto& p = c.panel;
     const int digit = digitOfKeyCode(s.KeyCode);
     switch (s.KeyCode) {
-    case 5:
+    case KeyCodes::Next:
         p.setKey(Key::Call, false);
         switch (s.DialogStep) {
-        case 50:
+        case AllShipsSteps::Ready:
             showTypePage(c);
             p.setKey(Key::Ent, true);
-            s.DialogStep = 51;
+            s.DialogStep = AllShipsSteps::TypePage;
             break;
-        case 51:
+        case AllShipsSteps::TypePage:
             if (s.MemSlotShown) {
                 acceptPriority(c);
                 s.MemSlotShown = false;
@@ -323,50 +252,50 @@ bool allShipsSection(Controller& c) {
                 showPriorityPage(c);
                 if (offered) s.MemSlotShown = true;
             }
-            keys(c, {Key::Clr, Key::Ent}, true);
+            setKeys(c, {Key::Clr, Key::Ent}, true);
             break;
-        case 60:
-            setLine(c, 1, nextInList(c, kAllShipsPriorities, 5));
+        case AllShipsSteps::PriorityList:
+            setLine(c, 1, nextInList(c, kAllShipsPriorities));
             p.setKey(Key::Ent, true);
             p.setKey(Key::Clr, false);
             break;
-        case 61:
+        case AllShipsSteps::PriorityShown:
             acceptPriority(c);
             p.setKey(Key::Ent, true);
             p.setKey(Key::Clr, false);
             break;
-        case 70:
+        case AllShipsSteps::CommTypePage:
             LoadMemo(c, "[DRSI7]");
-            s.DialogStep = 80;
+            s.DialogStep = AllShipsSteps::TelecommandPage;
             p.setKey(Key::Ent, true);
             break;
-        case 80:
+        case AllShipsSteps::TelecommandPage:
             LoadMemo(c, "[DRSI3]");
             setLine(c, 1, "       " + c.ReadI(cdu::SafetyChannel));
-            s.DialogStep = 90;
+            s.DialogStep = AllShipsSteps::ChannelPage;
             p.setKey(Key::Ent, true);
             break;
-        case 90:
+        case AllShipsSteps::ChannelPage:
             showTypePage(c);
-            s.DialogStep = 100;
+            s.DialogStep = AllShipsSteps::LastTypePage;
             p.setKey(Key::Ent, true);
             break;
-        case 100:
+        case AllShipsSteps::LastTypePage:
             showPriorityPage(c);
             break;
         default:
             break;
         }
         break;
-    case 6:
-        if (s.DialogStep == 100) {
+    case KeyCodes::Ent:
+        if (s.DialogStep == AllShipsSteps::LastTypePage) {
             LoadMemo(c, "[DRSI4]");
             EnableDigits(c);
-            s.DialogStep = 50;
+            s.DialogStep = AllShipsSteps::Ready;
             p.setKey(Key::Call, true);
         } else if (s.CallReady) {
             LoadMemo(c, "[DRSI4]");
-            s.DialogStep = 50;
+            s.DialogStep = AllShipsSteps::Ready;
             p.setKey(Key::Ent, true);
             p.setKey(Key::Clr, false);
             p.setKey(Key::Call, true);
@@ -374,27 +303,27 @@ bool allShipsSection(Controller& c) {
         } else {
             acceptPriority(c);
             p.setKey(Key::Ent, true);
-            keys(c, {Key::Clr, Key::Call}, false);
+            setKeys(c, {Key::Clr, Key::Call}, false);
             s.CallReady = true;
         }
         break;
-    case 4:
+    case KeyCodes::Clr:
         LoadMemo(c, "[DRSI5]");
-        s.DialogStep = 60;
+        s.DialogStep = AllShipsSteps::PriorityList;
         p.setKey(Key::Ent, true);
         s.CallReady = false;
         break;
-    case 2:
+    case KeyCodes::Call:
         LogSentCall(c, 3);
         s.CallMenu = s.AllShipsMenu = false;
         s.TransmitMenu = true;
-        s.DialogStep = 66;
+        s.DialogStep = AllShipsSteps::Transmit;
         // The call is on its way: a second CALL would restart the call menu's
         // step count under the transmission and leave it without an ENT that works.
         p.setKey(Key::Call, false);
         if (s.RadioControl) {
             tuneChannel70(c);
-            s.KeyCode = 6; // sent at once, in this key press
+            s.KeyCode = KeyCodes::Ent; // sent at once, in this key press
         } else {
             LoadMemo(c, "[SOS2]");
             p.setKey(Key::Ent, true);
@@ -419,19 +348,19 @@ bool allShipsSection(Controller& c) {
 
 void transmitSection(Controller& c) {
     auto& s = c.state;
-    if (s.DialogStep == 66) {
+    if (s.DialogStep == AllShipsSteps::Transmit) {
         setLine(c, 0, kTransmitting);
         s.CallTypeText = c.ReadI(cdu::SafetyType);
         std::string prio = c.ReadI(cdu::SafetyPriority);
         if (prio.empty()) prio = "safety";
         setLine(c, 1, "   " + s.CallTypeText.substr(0, 9) + " " + prio);
         if (s.RadioControl) c.timers.setInterval(TimerId::Timer6, 1500);
-        s.DialogStep = 77;
+        s.DialogStep = AllShipsSteps::Transmitting;
         c.panel.setKey(Key::Ent, false);
         c.panel.showAnimation(true);
         BeepOFF(c);
         c.timers.start(TimerId::Timer6);
-    } else if (s.DialogStep == 77) {
+    } else if (s.DialogStep == AllShipsSteps::Transmitting) {
         if (s.AcknKind == 33)
             ConfirmAcknowledgement(c);
         else
@@ -451,25 +380,25 @@ void ownIdSection(Controller& c) {
     auto& s = c.state;
     auto& p = c.panel;
     const int digit = digitOfKeyCode(s.KeyCode);
-    if (s.KeyCode == 80 && s.ListStep != 121) {
+    if (s.KeyCode == KeyCodes::digit(8) && s.ListStep != kOwnIdShown) {
         ClockOff(c);
         const std::string own = c.ReadI(cdu::OwnMmsi);
         const bool editable = own.empty();
         s.DisplayLine1 = "  own identification";
         s.DisplayLine2 = editable ? std::string(kOwnMmsiTemplate) : "  MMSI: " + own;
         setMemoLines(c, s.DisplayLine1, s.DisplayLine2);
-        keys(c, {Key::Call, Key::Clr, Key::Ent}, false);
+        setKeys(c, {Key::Call, Key::Clr, Key::Ent}, false);
         if (editable) p.setKey(Key::Clr, true);
-        s.ListStep = 121;
+        s.ListStep = kOwnIdShown;
     } else if (digit >= 0) {
         if (!ownMmsiEditable(c)) return;
         WriteMemoLine2(c, static_cast<char>('0' + digit), 0);
         p.setKey(Key::Ent, posOf(s.DisplayLine2, '_') == 0);
-    } else if (s.KeyCode == 4) {
+    } else if (s.KeyCode == KeyCodes::Clr) {
         if (!ownMmsiEditable(c)) return;
         setWorkLine2(c, kOwnMmsiTemplate);
         p.setKey(Key::Ent, false);
-    } else if (s.KeyCode == 6) {
+    } else if (s.KeyCode == KeyCodes::Ent) {
         if (ownMmsiEditable(c)) {
             if (posOf(s.DisplayLine2, '_') != 0 || s.DisplayLine2.size() < 17) return;
             c.WriteI(cdu::OwnMmsi, s.DisplayLine2.substr(8, 9));
@@ -496,8 +425,7 @@ std::string transmitLineB(Controller& c, const std::string& prio) {
 }
 
 std::string selPriority(Controller& c) {
-    const std::string prio = c.ReadI(cdu::SafetyPriority);
-    return prio.empty() ? std::string("routine") : prio;
+    return reviewLine2(c, {.value = cdu::SafetyPriority, .fallback = "routine"});
 }
 
 void startSelTransmission(Controller& c, const std::string& line2) {
@@ -514,42 +442,43 @@ std::string relaySelAddress(Controller& c) {
     return c.ReadI(cdu::SafetyAddress);
 }
 
+// The review of a selective call, paged with NEXT from "ready to transmit".
+// The last page hands over to the working channel.
+constexpr ReviewPage kSelReviewPages[] = {
+    {.line1 = "     type of call",
+     .value = cdu::SafetyType,
+     .prefix = "     ",
+     .enable = keyMask({Key::Ent}),
+     .disable = keyMask({Key::Call}),
+     .digitsOff = true},
+    {.line1 = kRadioStation, .value = cdu::SafetyAddress, .prefix = "      ", .digitsOff = true},
+    {.line1 = "        priority",
+     .value = cdu::SafetyPriority,
+     .centreIn = 22,
+     .fallback = "routine",
+     .enable = keyMask({Key::Clr, Key::Ent}),
+     .digitsOff = true},
+    {.screen = "[DRSI6]", .disable = keyMask({Key::Clr}), .digitsOff = true},
+};
+
 void selReviewPage(Controller& c) {
     auto& s = c.state;
-    auto& p = c.panel;
-    DisableDigits(c);
     s.EntryActive = false;
     const int page = s.ListStep;
     if (s.ListStep < 4) ++s.ListStep;
-    switch (page) {
-    case 0:
-        p.setKey(Key::Call, false);
-        setMemoLines(c, "     type of call", "     " + c.ReadI(cdu::SafetyType));
-        s.SimState = 5;
-        p.setKey(Key::Ent, true);
-        break;
-    case 1:
-        setMemoLines(c, kRadioStation, "      " + c.ReadI(cdu::SafetyAddress));
-        s.SimState = 5;
-        break;
-    case 2:
-        s.SimState = 105;
-        setMemoLines(c, "        priority", centred(selPriority(c), 22));
-        keys(c, {Key::Clr, Key::Ent}, true);
-        break;
-    case 3:
-        LoadMemo(c, "[DRSI6]");
-        p.setKey(Key::Clr, false);
-        s.SimState = 5;
+    if (page < 4) {
+        showReviewPage(c, kSelReviewPages[page]);
+        s.SimState = page == 2 ? SelCallSteps::Sim::PriorityPage : SelCallSteps::Sim::Reviewing;
+    } else {
+        DisableDigits(c);
+    }
+    if (page == 3) {
         s.SelCallMenu = s.RelayCallMenu = false;
         if (c.ReadI(cdu::SafetyPriority).empty()) c.WriteI(cdu::SafetyPriority, "routine");
         s.SelChannelMenu = true;
         s.ListStep = 0;
-        break;
-    default:
-        break;
     }
-    s.KeyCode = 0;
+    s.KeyCode = KeyCodes::None;
 }
 
 void receivedAlertPage(Controller& c) {
@@ -571,25 +500,25 @@ bool selCallSection(Controller& c) {
     auto& p = c.panel;
     const int digit = digitOfKeyCode(s.KeyCode);
     switch (s.KeyCode) {
-    case 5:
-        if (s.DialogStep == 60) {
+    case KeyCodes::Next:
+        if (s.DialogStep == SelCallSteps::Ready) {
             selReviewPage(c);
-        } else if (s.DialogStep == 61) {
-            setLine(c, 1, nextInList(c, kSelCallPriorities, 5));
+        } else if (s.DialogStep == SelCallSteps::PriorityList) {
+            setLine(c, 1, nextInList(c, kSelCallPriorities));
             p.setKey(Key::Ent, true);
             p.setKey(Key::Clr, false);
-        } else if (s.DialogStep == 62) {
+        } else if (s.DialogStep == SelCallSteps::PagesAfterPriority) {
             s.ListStep = s.ListStep == 1 ? 2 : 1;
             LoadMemo(c, s.ListStep == 1 ? "[DRSI7]" : "[DRSI6]");
-        } else if (s.DialogStep == 33) {
+        } else if (s.DialogStep == SelCallSteps::RelayAlertPages) {
             receivedAlertPage(c);
         }
         break;
-    case 6:
+    case KeyCodes::Ent:
         switch (s.DialogStep) {
-        case 101:
-            if (s.SimState == 3) {
-                s.SimState = 0;
+        case SelCallSteps::AddressComplete:
+            if (s.SimState == SelCallSteps::Sim::AddressAgain) {
+                s.SimState = SelCallSteps::Sim::None;
             } else {
                 RecordStep(c, 2);
                 c.WriteI(cdu::SafetyAddress, RemoveBlanks(line(c, 1)));
@@ -597,46 +526,46 @@ bool selCallSection(Controller& c) {
             }
             if (!s.RelayReceived) {
                 LoadMemo(c, "[DRSI4]");
-                s.DialogStep = 60;
+                s.DialogStep = SelCallSteps::Ready;
                 if (s.CallReady) s.ListStep = 0;
             } else {
                 s.RelayAddrSet = true;
                 LoadMemo(c, "[MAY8]");
                 s.EntryActive = false;
-                s.DialogStep = 33;
+                s.DialogStep = SelCallSteps::RelayAlertPages;
             }
             EnableDigits(c);
-            keys(c, {Key::Next, Key::Call}, true);
+            setKeys(c, {Key::Next, Key::Call}, true);
             p.setKey(Key::Clr, false);
             break;
-        case 33:
+        case SelCallSteps::RelayAlertPages:
             LoadMemo(c, "[MAY8]");
             break;
-        case 60:
+        case SelCallSteps::Ready:
             LoadMemo(c, "[DRSI4]");
             p.setKey(Key::Call, true);
-            keys(c, {Key::Ent, Key::Clr}, false);
+            setKeys(c, {Key::Ent, Key::Clr}, false);
             if (s.CallReady) s.ListStep = 0;
             if (s.MemMenuState == 1) EnableDigits(c);
             break;
-        case 61:
+        case SelCallSteps::PriorityList:
             c.WriteI(cdu::SafetyPriority, line(c, 1));
             LoadMemo(c, "[DRSI6]");
-            if (s.SimState == 105) {
-                s.SimState = 5;
+            if (s.SimState == SelCallSteps::Sim::PriorityPage) {
+                s.SimState = SelCallSteps::Sim::Reviewing;
                 s.SelCallMenu = s.RelayCallMenu = false;
                 s.SelChannelMenu = true;
             } else {
-                s.DialogStep = 62;
+                s.DialogStep = SelCallSteps::PagesAfterPriority;
             }
             s.ListStep = 0;
             break;
-        case 62:
+        case SelCallSteps::PagesAfterPriority:
             LoadMemo(c, "[DRSI4]");
             s.DialogStep = 0;
             p.setKey(Key::Call, true);
             break;
-        case 64:
+        case SelCallSteps::TransmitWait:
             startSelTransmission(c, s.RelayReceived ? "relay sel " + c.ReadI(cdu::SafetyAddress)
                                                     : transmitLineB(c, selPriority(c)));
             break;
@@ -644,18 +573,18 @@ bool selCallSection(Controller& c) {
             break;
         }
         break;
-    case 4:
+    case KeyCodes::Clr:
         if (s.EntryActive) {
             stepBackInEntry(c);
             p.setKey(Key::Ent, false);
-        } else if (s.SimState != 5) {
+        } else if (s.SimState != SelCallSteps::Sim::Reviewing) {
             LoadMemo(c, "[DRSI5]");
-            s.DialogStep = 61;
+            s.DialogStep = SelCallSteps::PriorityList;
             p.setKey(Key::Ent, true);
             s.ListStep = 0;
         }
         break;
-    case 2:
+    case KeyCodes::Call:
         LogSentCall(c, 2);
         if (s.RadioControl) {
             tuneChannel70(c);
@@ -664,13 +593,13 @@ bool selCallSection(Controller& c) {
         } else {
             LoadMemo(c, "[SOS2]");
             BeepON(c);
-            s.DialogStep = 64;
+            s.DialogStep = SelCallSteps::TransmitWait;
             p.setKey(Key::Ent, true);
         }
         break;
     default:
         if (digit < 0) break;
-        if (s.DialogStep == 60) {
+        if (s.DialogStep == SelCallSteps::Ready) {
             handOverToSave(c);
             return true;
         }
@@ -678,7 +607,7 @@ bool selCallSection(Controller& c) {
         CheckEntry(c);
         if (posOf(s.DisplayLine2, '_') == 0) {
             p.setKey(Key::Ent, true);
-            s.DialogStep = 101;
+            s.DialogStep = SelCallSteps::AddressComplete;
         }
         break;
     }
@@ -692,7 +621,7 @@ bool selChannelSection(Controller& c) {
     auto& p = c.panel;
     const int digit = digitOfKeyCode(s.KeyCode);
     switch (s.KeyCode) {
-    case 5:
+    case KeyCodes::Next:
         if (s.ListStep >= 4) break;
         ++s.ListStep;
         if (s.ListStep == 1) {
@@ -703,33 +632,33 @@ bool selChannelSection(Controller& c) {
             // The channel sits where the entry template has it (characters
             // 11-12), so that ENT takes it over again unchanged.
             if (!ch.empty() && ch != "or" && ch != "H") setWorkLine2(c, "       CH " + ch);
-            s.DialogStep = 80;
+            s.DialogStep = SelChannelSteps::ChannelEntry;
             p.setKey(Key::Clr, true);
-        } else if (s.ListStep == 3 && s.SimState == 5) {
+        } else if (s.ListStep == 3 && s.SimState == SelCallSteps::Sim::Reviewing) {
             s.ListStep = 0;
             s.SelChannelMenu = false;
             s.SelCallMenu = true;
-            s.DialogStep = 60;
-            s.SimState = 0;
+            s.DialogStep = SelChannelSteps::Ready;
+            s.SimState = SelCallSteps::Sim::None;
             NButtCClick(c); // the first review page again
             return true;
         }
         break;
-    case 6:
+    case KeyCodes::Ent:
         switch (s.DialogStep) {
-        case 60:
+        case SelChannelSteps::Ready:
             if (!s.CallReady) break;
-            s.SimState = 0;
+            s.SimState = SelCallSteps::Sim::None;
             s.ListStep = 0;
             s.SelCallMenu = true;
             s.SelChannelMenu = false;
             LoadMemo(c, "[DRSI4]");
             p.setKey(Key::Call, true);
             break;
-        case 61:
-            s.DialogStep = 60;
+        case SelChannelSteps::PriorityShown:
+            s.DialogStep = SelChannelSteps::Ready;
             break;
-        case 80:
+        case SelChannelSteps::ChannelEntry:
             completeChannelLine(c);
             // An untouched template is no channel: the call goes out without one.
             if (s.DisplayLine2 != "    no information" && s.DisplayLine2 != kChannelTemplate) {
@@ -738,12 +667,12 @@ bool selChannelSection(Controller& c) {
                 RecordStep(c, 4);
             }
             LoadMemo(c, "[SHIP2]");
-            s.DialogStep = 81;
-            if (s.SimState == 5) {
-                s.DialogStep = 60;
+            s.DialogStep = SelChannelSteps::ChannelAccepted;
+            if (s.SimState == SelCallSteps::Sim::Reviewing) {
+                s.DialogStep = SelChannelSteps::Ready;
                 s.SelCallMenu = true;
                 s.SelChannelMenu = false;
-                s.SimState = 0;
+                s.SimState = SelCallSteps::Sim::None;
                 if (s.CallReady) {
                     s.ListStep = 0;
                     LoadMemo(c, "[DRSI4]");
@@ -755,26 +684,26 @@ bool selChannelSection(Controller& c) {
             DisableDigits(c);
             p.setKey(Key::Clr, false);
             break;
-        case 81:
+        case SelChannelSteps::ChannelAccepted:
             LoadMemo(c, "[DRSI4]");
             p.setKey(Key::Call, true);
-            keys(c, {Key::Ent, Key::Clr}, false);
+            setKeys(c, {Key::Ent, Key::Clr}, false);
             s.DialogStep = 0;
             break;
-        case 88:
+        case SelChannelSteps::TransmitWait:
             startSelTransmission(c, transmitLineA(c, c.ReadI(cdu::SafetyPriority)));
             break;
         default:
             break;
         }
         break;
-    case 4:
+    case KeyCodes::Clr:
         LoadMemo(c, "[DRSI3]");
         EnableDigits(c);
         p.setKey(Key::Ent, true);
         s.CallReady = false;
         break;
-    case 2:
+    case KeyCodes::Call:
         // Sent from here too, the call belongs in the sent-call log.
         LogSentCall(c, 2);
         if (s.RadioControl) {
@@ -783,7 +712,7 @@ bool selChannelSection(Controller& c) {
         } else {
             LoadMemo(c, "[SOS2]");
             BeepON(c);
-            s.DialogStep = 88;
+            s.DialogStep = SelChannelSteps::TransmitWait;
             p.setKey(Key::Ent, true);
         }
         break;
@@ -805,31 +734,33 @@ std::string relayLine(Controller& c) {
     return std::string(c.state.RelayToAll ? "relay all " : "relay sel ") + nature;
 }
 
+// The review of a distress relay, paged with NEXT round and round. The first
+// page depends on where the relay goes.
+constexpr ReviewPage kRelayTypePage[] = {
+    {.line1 = kTypeOfCall,
+     .fixed = "   distress relay sel",
+     .enable = keyMask({Key::Ent}),
+     .disable = keyMask({Key::Call}),
+     .digitsOff = true},
+    {.line1 = kTypeOfCall,
+     .fixed = "   distress relay all",
+     .enable = keyMask({Key::Ent}),
+     .disable = keyMask({Key::Call}),
+     .digitsOff = true},
+};
+constexpr ReviewPage kRelayReviewPages[] = {
+    {.line1 = kShipInDistress, .value = cdu::RelayShipMmsi, .prefix = "    "},
+    {.line1 = "   nature of distress", .value = cdu::DistressNature, .centreIn = 23},
+    {.line1 = "   distress position", .value = cdu::RelayPosition, .prefix = " "},
+    {.line1 = "   communication type", .fixed = "   phone      simplex"},
+};
+
 void relayReviewPage(Controller& c) {
     auto& s = c.state;
-    auto& p = c.panel;
     if (s.ListStep > 4) s.ListStep = 0;
-    switch (s.ListStep++) {
-    case 0:
-        DisableDigits(c);
-        p.setKey(Key::Call, false);
-        p.setKey(Key::Ent, true);
-        setMemoLines(c, kTypeOfCall,
-                     s.RelayToAll ? "   distress relay all" : "   distress relay sel");
-        break;
-    case 1:
-        setMemoLines(c, kShipInDistress, "    " + c.ReadI(cdu::RelayShipMmsi));
-        break;
-    case 2:
-        setMemoLines(c, "   nature of distress", centred(c.ReadI(cdu::DistressNature), 23));
-        break;
-    case 3:
-        setMemoLines(c, "   distress position", " " + c.ReadI(cdu::RelayPosition));
-        break;
-    default:
-        setMemoLines(c, "   communication type", "   phone      simplex");
-        break;
-    }
+    const int page = s.ListStep++;
+    showReviewPage(c,
+                   page == 0 ? kRelayTypePage[s.RelayToAll ? 1 : 0] : kRelayReviewPages[page - 1]);
 }
 
 void relaySentScreen(Controller& c) {
@@ -849,7 +780,7 @@ void CallMenuKey(Controller& c) {
         return;
     if (s.CallMenu && callMenuSection(c)) return;
     if (s.AllShipsMenu && allShipsSection(c)) return;
-    if (s.TransmitMenu && s.KeyCode == 6) transmitSection(c);
+    if (s.TransmitMenu && s.KeyCode == KeyCodes::Ent) transmitSection(c);
     if (s.OwnIdMenu) ownIdSection(c);
     if (s.SelCallMenu && selCallSection(c)) return;
     if (s.SelChannelMenu && selChannelSection(c)) return;
@@ -862,10 +793,11 @@ void RelayMenuKey(Controller& c) {
     auto& s = c.state;
     auto& p = c.panel;
     if (!s.RelayCallMenu) return;
-    const bool review = s.DialogStep == 107 && s.CallWorkText == "lookmaysel" && s.RelayMode;
+    const bool review =
+        s.DialogStep == RelaySteps::Review && s.CallWorkText == "lookmaysel" && s.RelayMode;
     const int digit = digitOfKeyCode(s.KeyCode);
     switch (s.KeyCode) {
-    case 4:
+    case KeyCodes::Clr:
         if (s.CallWorkText != "corr") {
             LoadMemo(c, "[MAY9]");
             p.setKey(Key::Ent, true);
@@ -874,16 +806,16 @@ void RelayMenuKey(Controller& c) {
             p.setKey(Key::Ent, line(c, 0) == kShipInDistress);
         }
         break;
-    case 5:
+    case KeyCodes::Next:
         if (s.CallWorkText == "lookmaysel") relayReviewPage(c);
         break;
-    case 6:
+    case KeyCodes::Ent:
         if (review) {
             p.setKey(Key::Call, true);
             s.ListStep = 0;
             LoadMemo(c, "[MAY8]");
             EnableDigits(c);
-        } else if (s.DialogStep == 110) {
+        } else if (s.DialogStep == RelaySteps::SentWait) {
             s.SavedPeerLines = p.peer;
             ControllerReset(c);
             s.EntryCount = 254;
@@ -892,7 +824,7 @@ void RelayMenuKey(Controller& c) {
             RecordStep(c, 9);
             c.WriteI(cdu::RelayStationMmsi, line(c, 1));
             loadMmsiTemplate(c, "[MAY9]");
-        } else if (s.DialogStep == 0 && line(c, 0) == kShipInDistress) {
+        } else if (s.DialogStep == RelaySteps::ShipEntry && line(c, 0) == kShipInDistress) {
             c.WriteI(cdu::RelayShipMmsi, line(c, 1));
             RecordStep(c, 6);
             LoadMemo(c, "[SOS5]");
@@ -903,30 +835,30 @@ void RelayMenuKey(Controller& c) {
             s.EntryActive = false;
             s.ListStep = 0;
             return;
-        } else if (s.DialogStep < 106) {
+        } else if (s.DialogStep < RelaySteps::TransmitWait) {
             c.WriteI(cdu::ReceivedAlertMmsi, RemoveBlanks(line(c, 1)));
             s.PositionEntry = true;
             s.RelayCallMenu = false;
             LoadMemo(c, "[SOS6]");
-        } else if (s.DialogStep == 106 && s.RelayDetails) {
+        } else if (s.DialogStep == RelaySteps::TransmitWait && s.RelayDetails) {
             setMemoLines(c, kRelayTransmitting, relayLine(c));
             BeepOFF(c);
             c.panel.showAnimation(true);
             s.RelayDetails = false;
             c.timers.start(TimerId::Timer11);
-            s.DialogStep = 200;
+            s.DialogStep = RelaySteps::Transmitting;
             return;
-        } else if (s.DialogStep == 200) {
+        } else if (s.DialogStep == RelaySteps::Transmitting) {
             ControllerReset(c);
-        } else if (s.DialogStep == 106) {
+        } else if (s.DialogStep == RelaySteps::TransmitWait) {
             relaySentScreen(c);
             c.panel.showAnimation(true);
             c.timers.start(TimerId::Timer6);
             BeepOFF(c);
-            s.DialogStep = 110;
+            s.DialogStep = RelaySteps::SentWait;
         }
         break;
-    case 2:
+    case KeyCodes::Call:
         LogSentCall(c, 5);
         if (s.RadioControl && s.RelayDetails) {
             setMemoLines(c, kRelayTransmitting, relayLine(c));
@@ -937,7 +869,7 @@ void RelayMenuKey(Controller& c) {
         } else if (s.RadioControl) {
             LogSentCall(c, 4);
             relaySentScreen(c);
-            s.DialogStep = 128;
+            s.DialogStep = RelaySteps::RadioTransmit;
             c.timers.setInterval(TimerId::Timer6, 3000);
             BeepOFF(c);
             tuneChannel70(c);
@@ -953,7 +885,7 @@ void RelayMenuKey(Controller& c) {
             // second CALL would log and start the relay again.
             DisableDigits(c);
             p.setKey(Key::Call, false);
-            s.DialogStep = 106;
+            s.DialogStep = RelaySteps::TransmitWait;
         }
         s.CallWorkText.clear();
         s.CallIndexText.clear();

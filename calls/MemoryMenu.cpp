@@ -3,6 +3,7 @@
 
 #include "CallRecord.h"
 #include "Controller.h"
+#include "DialogueKit.h"
 #include "Display.h"
 #include "KeyDispatch.h"
 #include "Power.h"
@@ -52,22 +53,22 @@ void browse(Controller& c) {
         } else {
             ClockOff(c);
         }
-        s.KeyCode = 0;
+        s.KeyCode = KeyCodes::None;
         return;
     }
     if (digit >= 0) {
         showSlot(c, digit);
-        s.KeyCode = 0;
+        s.KeyCode = KeyCodes::None;
         return;
     }
     switch (s.KeyCode) {
-    case 4: // CLR
+    case KeyCodes::Clr: // CLR
         if (s.MemSlotShown) {
             ClearMemorySlot(c, cdu::section::CallV, s.MemSlot);
-            s.KeyCode = 0;
+            s.KeyCode = KeyCodes::None;
         }
         break;
-    case 5: // NEXT
+    case KeyCodes::Next: // NEXT
         if (s.MemSlotShown) {
             s.MemSlot = s.MemSlot >= 9 ? 0 : s.MemSlot + 1;
             ShowMemorySlot(c, cdu::section::CallV, s.MemSlot);
@@ -75,9 +76,9 @@ void browse(Controller& c) {
         } else {
             nextSentCall(c);
         }
-        s.KeyCode = 0;
+        s.KeyCode = KeyCodes::None;
         break;
-    case 6: // ENT
+    case KeyCodes::Ent: // ENT
         if (s.MemMenuState == 1) {
             // A new call from the memory menu: the call menu takes this Ent.
             s.DialogStep = 10;
@@ -95,7 +96,7 @@ void browse(Controller& c) {
             s.CallListMenu = false;
             s.CallReviewMenu = true;
             LoadMemo(c, "[DRSI4]");
-            s.KeyCode = 0;
+            s.KeyCode = KeyCodes::None;
             c.panel.setKey(Key::Ent, false);
             openView(c, cdu::section::CallWas, s.LogIndex - 1);
         } else if (s.MemMenuState == 2) {
@@ -107,7 +108,7 @@ void browse(Controller& c) {
             s.MemMenuState = 6;
             s.CallListMenu = false;
             s.CallReviewMenu = true;
-            s.KeyCode = 0;
+            s.KeyCode = KeyCodes::None;
         }
         break;
     default:
@@ -118,12 +119,12 @@ void browse(Controller& c) {
 void detailView(Controller& c) {
     auto& s = c.state;
     const int digit = digitOfKeyCode(s.KeyCode);
-    if (s.MemMenuState == 0 && s.KeyCode == 5) {
+    if (s.MemMenuState == 0 && s.KeyCode == KeyCodes::Next) {
         // Next on the watch screen: the last sent calls, newest first.
         s.CallReviewMenu = false;
         s.CallListMenu = true;
         nextSentCall(c);
-        s.KeyCode = 0;
+        s.KeyCode = KeyCodes::None;
         return;
     }
     if (digit >= 0) {
@@ -131,7 +132,7 @@ void detailView(Controller& c) {
         return;
     }
     switch (s.KeyCode) {
-    case 5:
+    case KeyCodes::Next:
         if (s.MemMenuState == 4) {
             s.ViewSection = cdu::section::CallWas;
             s.MemSlot = s.LogIndex - 1;
@@ -142,11 +143,11 @@ void detailView(Controller& c) {
             ShowDetailPage(c);
         else
             DisableDigits(c);
-        s.KeyCode = 0;
+        s.KeyCode = KeyCodes::None;
         break;
-    case 6:
+    case KeyCodes::Ent:
         EndDetailView(c);
-        s.KeyCode = 0;
+        s.KeyCode = KeyCodes::None;
         break;
     default:
         break; // CALL re-sends the call shown; CLR does nothing here
@@ -178,11 +179,11 @@ void quickSettings(Controller& c) {
         showMode();
         break;
     }
-    case 5:
+    case KeyCodes::Next:
         s.QuickSetMode = s.QuickSetMode >= 3 ? 0 : s.QuickSetMode + 1;
         showMode();
         break;
-    case 6:
+    case KeyCodes::Ent:
         if (s.ListStep > 11) c.WriteI(cdu::AlarmMode, std::to_string(s.QuickSetMode));
         ButtClick(c);
         break;
@@ -198,14 +199,14 @@ void quickSettings(Controller& c) {
     default:
         return;
     }
-    s.KeyCode = 0;
+    s.KeyCode = KeyCodes::None;
 }
 
 } // namespace
 
 void MemoryMenuKey(Controller& c) {
     const auto& s = c.state;
-    if (s.KeyCode == 0) return;
+    if (s.KeyCode == KeyCodes::None) return;
     if (s.QuickSetMenu) {
         quickSettings(c);
         return;

@@ -3,6 +3,7 @@
 
 #include "CallRecord.h"
 #include "Controller.h"
+#include "DialogueKit.h"
 #include "Display.h"
 #include "KeyDispatch.h"
 #include "Power.h"
@@ -18,14 +19,6 @@ constexpr const char* kNatures[] = {
     "    fire, explosion",   "       flooding",      "       collision",      "       grounding",
     "  danger of capsizing", "        sinking",      "  disabled and adrift", "    abandoning ship",
     "     piracy attack",    "   person over board", "     undesignated"};
-
-std::string line(Controller& c, int i) {
-    return c.panel.display[static_cast<std::size_t>(i)];
-}
-
-void setLine(Controller& c, int i, const std::string& text) {
-    setMemoLine(c, i, text);
-}
 
 // Characters from..to (1-based, inclusive) of a text, as far as it reaches.
 std::string chars(const std::string& text, std::size_t from, std::size_t to) {
@@ -108,7 +101,7 @@ void distressMenuBlock(Controller& c) {
     auto& p = c.panel;
     const int digit = digitOfKeyCode(s.KeyCode);
     switch (s.KeyCode) {
-    case 1:
+    case KeyCodes::Distress:
         if (s.AlertSent) {
             if (s.OldMenuMode) break;
             s.DialogStep = 1;
@@ -139,7 +132,7 @@ void distressMenuBlock(Controller& c) {
             }
         }
         break;
-    case 2:
+    case KeyCodes::Call:
         if (!s.OldMenuMode) break;
         p.setKey(Key::Ent, false);
         LogSentCall(c, 6);
@@ -148,7 +141,7 @@ void distressMenuBlock(Controller& c) {
         p.setKey(Key::Ent, true);
         transmitWithAlarm(c);
         break;
-    case 5: {
+    case KeyCodes::Next: {
         if (s.ListStep > 4) s.ListStep = 0;
         const int entry = s.ListStep++;
         s.PageFlag = true;
@@ -189,7 +182,7 @@ void distressMenuBlock(Controller& c) {
         }
         break;
     }
-    case 6:
+    case KeyCodes::Ent:
         if (s.PageFlag) {
             LoadMemo(c, s.OldMenuMode ? "[SOS1A]" : "[SOSXX100]");
             s.PageFlag = false;
@@ -250,14 +243,14 @@ void distressMenuBlock(Controller& c) {
         }
         break;
     }
-    s.KeyCode = 0;
+    s.KeyCode = KeyCodes::None;
 }
 
 // --- block 2: the nature list --------------------------------------------------
 
 void natureBlock(Controller& c) {
     auto& s = c.state;
-    if (s.KeyCode == 5) {
+    if (s.KeyCode == KeyCodes::Next) {
         if (s.ListStep > 10) s.ListStep = 0;
         setLine(c, 1, kNatures[s.ListStep]);
         // The older menus do not offer piracy and person over board.
@@ -265,7 +258,7 @@ void natureBlock(Controller& c) {
             s.ListStep = 10;
         else
             ++s.ListStep;
-    } else if (s.KeyCode == 6) {
+    } else if (s.KeyCode == KeyCodes::Ent) {
         RecordStep(c, 7);
         s.DistressMenu = false;
         s.NatureMenu = false;
@@ -292,20 +285,20 @@ void natureBlock(Controller& c) {
     } else {
         return;
     }
-    s.KeyCode = 0;
+    s.KeyCode = KeyCodes::None;
 }
 
 // --- block 3: a stored position shown for confirmation -------------------------------
 
 void positionConfirmBlock(Controller& c) {
     auto& s = c.state;
-    if (s.KeyCode == 4) {
+    if (s.KeyCode == KeyCodes::Clr) {
         s.PositionEntry = true;
         s.PositionConfirm = false;
         EnableDigits(c);
         LoadMemo(c, "[SOS7]");
         s.EntryCount = 1;
-    } else if (s.KeyCode == 6) {
+    } else if (s.KeyCode == KeyCodes::Ent) {
         RecordStep(c, 8);
         if (s.OldMenuMode) {
             LoadMemo(c, "[SOS10]");
@@ -365,7 +358,7 @@ void positionEntryBlock(Controller& c) {
     auto& s = c.state;
     if (s.EntryCount > 12) s.EntryCount = 12;
     const int digit = digitOfKeyCode(s.KeyCode);
-    if (s.KeyCode == 4) {
+    if (s.KeyCode == KeyCodes::Clr) {
         EnableDigits(c);
         if (s.EntryCount < 2) {
             LoadMemo(c, "[SOS7]");
@@ -395,7 +388,7 @@ void positionEntryBlock(Controller& c) {
             clearPlace(c, 1, kLon[s.EntryCount - 7]);
             --s.EntryCount;
         }
-        s.KeyCode = 0;
+        s.KeyCode = KeyCodes::None;
         return;
     }
     if (digit >= 0) {
@@ -403,16 +396,16 @@ void positionEntryBlock(Controller& c) {
             WriteMemoL(c, static_cast<char>('0' + digit), 0);
             if (s.EntryCount != 5 || digit == 2 || digit == 8) ++s.EntryCount;
         }
-        s.KeyCode = 0;
+        s.KeyCode = KeyCodes::None;
         return;
     }
-    if (s.KeyCode != 6) return;
+    if (s.KeyCode != KeyCodes::Ent) return;
 
     const std::string l1 = line(c, 0), l2 = line(c, 1);
     if (s.SimState == 50 &&
         (l1.find('_') != std::string::npos || l2.find('_') != std::string::npos)) {
         // The own position must be complete.
-        s.KeyCode = 0;
+        s.KeyCode = KeyCodes::None;
         return;
     }
     const std::string lat = StripLeft(chars(l1, 6, 11) + charAt(l1, 13));
@@ -425,7 +418,7 @@ void positionEntryBlock(Controller& c) {
         if (c.ReadI(cdu::GpsTime) == "true" && s.EntryCount == 0) {
             // The position shown was accepted as it stands.
             ButtClick(c);
-            s.KeyCode = 0;
+            s.KeyCode = KeyCodes::None;
             return;
         }
         const bool noPosition = chars(l1, 6, 16) == "no position";
@@ -444,7 +437,7 @@ void positionEntryBlock(Controller& c) {
         c.WriteI(cdu::GpsTime, "true");
     }
     showTimeStep(c);
-    s.KeyCode = 0;
+    s.KeyCode = KeyCodes::None;
 }
 
 // --- block 5: the time of the position -------------------------------------------------
@@ -452,7 +445,7 @@ void positionEntryBlock(Controller& c) {
 void timeBlock(Controller& c) {
     auto& s = c.state;
     const int digit = digitOfKeyCode(s.KeyCode);
-    if (s.KeyCode == 4) {
+    if (s.KeyCode == KeyCodes::Clr) {
         if (s.EntryCount == 0) {
             LoadMemo(c, "[SOS9]");
             EnableDigits(c);
@@ -463,7 +456,7 @@ void timeBlock(Controller& c) {
         }
     } else if (digit >= 0) {
         WriteMemoL(c, static_cast<char>('0' + digit), 1);
-    } else if (s.KeyCode == 6) {
+    } else if (s.KeyCode == KeyCodes::Ent) {
         const std::string l1 = line(c, 0);
         if (s.RelayMode) {
             c.WriteI(cdu::RelayTime, chars(l1, 11, 15));
@@ -478,7 +471,7 @@ void timeBlock(Controller& c) {
             setLine(c, 1, kEditAccept);
         } else {
             if (s.OwnPosMode && l1.find('_') != std::string::npos) {
-                s.KeyCode = 0;
+                s.KeyCode = KeyCodes::None;
                 return;
             }
             c.WriteI(cdu::PositionTime, chars(l1, 11, 15));
@@ -489,7 +482,7 @@ void timeBlock(Controller& c) {
                 // The own position and time are shown again, as digit 4 shows them.
                 ButtClick(c);
                 T4CLKClick(c);
-                s.KeyCode = 0;
+                s.KeyCode = KeyCodes::None;
                 return;
             }
             s.DistressReady = true;
@@ -502,14 +495,14 @@ void timeBlock(Controller& c) {
     } else {
         return;
     }
-    s.KeyCode = 0;
+    s.KeyCode = KeyCodes::None;
 }
 
 // --- block 6: position and time accepted ---------------------------------------------
 
 void distressReadyBlock(Controller& c) {
     auto& s = c.state;
-    if (s.KeyCode == 4) {
+    if (s.KeyCode == KeyCodes::Clr) {
         if (!s.PositionEntry && s.TimeEntered == 199) {
             // The position entry opens again, filled with the stored position.
             s.PositionEntry = true;
@@ -518,10 +511,10 @@ void distressReadyBlock(Controller& c) {
             s.DistressReady = false;
             DOIT(c);
         }
-        s.KeyCode = 0;
+        s.KeyCode = KeyCodes::None;
         return;
     }
-    if (s.KeyCode != 6) return;
+    if (s.KeyCode != KeyCodes::Ent) return;
     if (s.RelayMode) {
         RecordStep(c, 8);
         c.WriteI(cdu::RelayPosition, line(c, 0));
@@ -540,14 +533,14 @@ void distressReadyBlock(Controller& c) {
         s.TimeEntered = 0;
         afterArming(c);
     }
-    s.KeyCode = 0;
+    s.KeyCode = KeyCodes::None;
 }
 
 // --- block 7: the own position and time (digit 4 on the watch screen) -----------------
 
 void ownPosTimeBlock(Controller& c) {
     auto& s = c.state;
-    if (s.KeyCode != 40) return;
+    if (s.KeyCode != KeyCodes::digit(4)) return;
     ClockOff(c);
     s.SimState = 50;
     DisableDigits(c);
@@ -570,7 +563,7 @@ void ownPosTimeBlock(Controller& c) {
     s.OwnPosMode = true;
     clearAlertFlags(s);
     s.PositionEntry = true;
-    s.KeyCode = 0;
+    s.KeyCode = KeyCodes::None;
 }
 
 } // namespace

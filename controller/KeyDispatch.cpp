@@ -1,6 +1,8 @@
 #include "KeyDispatch.h"
 
 #include "Controller.h"
+#include "DialogSteps.h"
+#include "DialogueKit.h"
 #include "Power.h"
 
 #include <initializer_list>
@@ -197,7 +199,7 @@ void NextClick(Controller& c) {
     auto& s = c.state;
     auto& r = c.routines;
     KeyTone(c);
-    s.KeyCode = 5;
+    s.KeyCode = KeyCodes::Next;
     if (idleIgnoring(s, {&MenuFlags::CallReviewMenu})) {
         if (!s.CallReviewMenu) {
             ClockOff(c);
@@ -217,8 +219,9 @@ void NextClick(Controller& c) {
     r.NumberMemoryKey(c);
     r.DOIT(c);
     // On the all-ships priority screen Next does what Ent does.
-    if (s.AllShipsMenu && c.panel.display[0] == "       priority" && s.DialogStep == 51)
-        s.KeyCode = 6;
+    if (s.AllShipsMenu && c.panel.display[0] == "       priority" &&
+        s.DialogStep == AllShipsSteps::TypePage)
+        s.KeyCode = KeyCodes::Ent;
     r.CallMenuKey(c);
     if (s.ReceivedAlertsMenu) r.ReceivedAlertsKey(c);
     if (s.SettingsMenu || s.SelfTestMenu || s.DateTimeMenu) r.SettingsMenuKey(c);
@@ -234,18 +237,21 @@ void EntClick(Controller& c) {
     auto& s = c.state;
     auto& r = c.routines;
     KeyTone(c);
-    s.KeyCode = 6;
+    s.KeyCode = KeyCodes::Ent;
 
     if (s.StoreCallMenu) r.StoreCallKey(c);
     specialCallsFirst(c);
     if ((s.GroupCallMenu || s.AreaCallMenu) && !s.GroupMemMenu) r.GroupAreaKey(c);
 
-    if (s.SimState == 5 && s.SelCallMenu) {
-        s.DialogStep = 101;
-        s.SimState = 3;
+    if (s.SimState == SelCallSteps::Sim::Reviewing && s.SelCallMenu) {
+        s.DialogStep = SelCallSteps::AddressComplete;
+        s.SimState = SelCallSteps::Sim::AddressAgain;
     }
-    if (s.SimState == 105 && s.SelCallMenu && s.DialogStep == 60) s.DialogStep = 61;
-    if (s.SimState == 0 && s.AllShipsMenu && s.DialogStep == 51) s.DialogStep = 60;
+    if (s.SimState == SelCallSteps::Sim::PriorityPage && s.SelCallMenu &&
+        s.DialogStep == SelCallSteps::Ready)
+        s.DialogStep = SelCallSteps::PriorityList;
+    if (s.SimState == 0 && s.AllShipsMenu && s.DialogStep == AllShipsSteps::TypePage)
+        s.DialogStep = AllShipsSteps::PriorityList;
 
     if (s.PosEditMark) {
         s.PosEditMark = false;
@@ -271,7 +277,7 @@ void EntClick(Controller& c) {
 void CLRClick(Controller& c) {
     auto& s = c.state;
     auto& r = c.routines;
-    s.KeyCode = 4;
+    s.KeyCode = KeyCodes::Clr;
     KeyTone(c);
 
     if (s.GroupCallMenu || s.AreaCallMenu) r.GroupAreaKey(c);
@@ -302,14 +308,14 @@ void CallClick(Controller& c) {
     auto& s = c.state;
     auto& r = c.routines;
     KeyTone(c);
-    s.KeyCode = 2;
+    s.KeyCode = KeyCodes::Call;
 
     if (s.GroupCallMenu || s.AreaCallMenu) {
         r.GroupAreaKey(c);
         return;
     }
     if (!s.MedNeutMenu && !s.ReceivedCallMenu && !s.ReplyMenu && !s.PhoneMenu && !s.PollPosMenu)
-        s.DialogStep = 10;
+        s.DialogStep = CallSteps::FirstScreen;
 
     r.DOIT(c);
     if (idleIgnoring(s, {&MenuFlags::ReceivedAlertsMenu, &MenuFlags::RelayConfirm,
@@ -338,7 +344,7 @@ void sosClick(Controller& c) {
 
     s.DistressMenu = true;
     s.DialogStep = 0;
-    s.KeyCode = 1;
+    s.KeyCode = KeyCodes::Distress;
     c.panel.setKey(Key::Sos, false);
     c.panel.setKey(Key::Call, true);
 

@@ -2,6 +2,7 @@
 #include "StateKeys.h"
 
 #include "Controller.h"
+#include "DialogueKit.h"
 #include "Display.h"
 #include "Errors.h"
 #include "Startup.h"
@@ -56,7 +57,7 @@ void BeepON(Controller& c) {
         // sends at once, as if the learner had pressed Ent.
         s.Channel = 70;
         ShowChannel(c, "70");
-        s.KeyCode = 6;
+        s.KeyCode = KeyCodes::Ent;
         c.routines.DOIT(c);
         return;
     }
@@ -164,7 +165,7 @@ void ControllerReset(Controller& c) {
     s.ClearMenuFlags();
     s.OwnPosMode = false;
     s.AlertPrepared = false;
-    s.KeyCode = 0;
+    s.KeyCode = KeyCodes::None;
     s.ListStep = 0;
     s.DialogStep = 0;
 

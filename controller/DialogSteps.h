@@ -1,0 +1,82 @@
+#pragma once
+// The steps of the dialogues (ControllerState::DialogStep) and the SimState
+// values they use, by name, one namespace per menu family. The kernel's
+// pre-dispatch rules name a few of them too, which is why they live here.
+#include <cstdint>
+
+namespace brelvox {
+
+// The call menu: first screen, the two call-type lists, the working channel.
+namespace CallSteps {
+enum : std::uint8_t {
+    FirstScreen = 10, // "[DRSI1]" after CALL on the watch screen
+    TypeList1 = 20,   // selective / all ships / special / dialphone
+    TypeList2 = 21,   // the special calls and the relays
+    ChannelEntry = 30,
+    PhoneHandover = 81,        // the telephone menu takes over
+    GroupOrArea = 200,         // handed to the group and area calls
+    PositionOrMedical = 230,   // handed to the special calls
+    PollingOrNeutral = 240,    // handed to the special calls
+};
+} // namespace CallSteps
+
+// An all ships call from "ready to transmit" through its review pages.
+namespace AllShipsSteps {
+enum : std::uint8_t {
+    Ready = 50,         // "[DRSI4]": CALL sends, NEXT reviews
+    TypePage = 51,      // type of call; NEXT on the priority screen acts as ENT
+    PriorityList = 60,  // paging the priorities
+    PriorityShown = 61, // the stored priority is shown
+    Transmit = 66,      // sent, waiting for ENT (or sent at once with radio control)
+    CommTypePage = 70,
+    Transmitting = 77,
+    TelecommandPage = 80,
+    ChannelPage = 90,
+    LastTypePage = 100, // the type once more; ENT goes back to Ready
+};
+} // namespace AllShipsSteps
+
+// A selective call: address, review pages, priority, received-alert pages.
+namespace SelCallSteps {
+enum : std::uint8_t {
+    RelayAlertPages = 33, // the received alert a selective relay refers to
+    Ready = 60,           // "[DRSI4]"
+    PriorityList = 61,
+    PagesAfterPriority = 62, // NEXT toggles telecommand and communication type
+    TransmitWait = 64,       // sent, waiting for ENT after tuning
+    AddressEntry = 100,      // the address typed into the MMSI template
+    AddressComplete = 101,   // every place of the address typed
+};
+// SimState while the selective call is reviewed.
+namespace Sim {
+inline constexpr std::int8_t None = 0;
+inline constexpr std::int8_t AddressAgain = 3; // ENT on a review page: take the address as it is
+inline constexpr std::int8_t Reviewing = 5;
+inline constexpr std::int8_t PriorityPage = 105;
+} // namespace Sim
+} // namespace SelCallSteps
+
+// The working channel of a selective call.
+namespace SelChannelSteps {
+enum : std::uint8_t {
+    Ready = 60,
+    PriorityShown = 61,
+    ChannelEntry = 80,    // "[SHIP1]"
+    ChannelAccepted = 81, // "[SHIP2]"
+    TransmitWait = 88,    // sent, waiting for ENT after tuning
+};
+} // namespace SelChannelSteps
+
+// A distress relay composed in the call menu.
+namespace RelaySteps {
+enum : std::uint8_t {
+    ShipEntry = 0,       // MMSI of the ship in distress
+    TransmitWait = 106,  // sent, waiting for ENT after tuning
+    Review = 107,        // details complete, review pages
+    SentWait = 110,      // transmitted, waiting for ENT
+    RadioTransmit = 128, // sent at once with radio control
+    Transmitting = 200,  // transmission with details under way
+};
+} // namespace RelaySteps
+
+} // namespace brelvox
