@@ -57,45 +57,22 @@ inline constexpr std::array<MenuFlag, 6> kRelayFlags = {
     &MenuFlags::RelayChoiceMenu, &MenuFlags::RelayAllMenu,      &MenuFlags::RelayConfirm,
     &MenuFlags::RelaySent,       &MenuFlags::RelayConfirmShown, &MenuFlags::RelayDetails};
 
-struct ControllerState : MenuFlags {
+// The working values of the dialogues. The controller reset clears all of
+// them in one statement, so a value added here cannot be forgotten there;
+// values that must survive the reset belong in ControllerState instead.
+struct DialogueValues {
     // Key dispatch
     std::uint8_t KeyCode = 0; // distress 1, Call 2, CLR 4, Next 5, Ent 6, digits 10..90, 0 = 100
     std::uint8_t DialogStep = 0;
     std::uint8_t ListStep = 0;
     std::int8_t SimState = 0;
-    bool SosPressed = false;
     bool RelayMode = false;
     bool PosEditMark = false;
     bool FromAlertList = false;
+    std::uint8_t EntryCount = 0; // characters typed into a template; 254 holds the peer display
 
-    // Display and template entry
-    std::string DisplayLine1, DisplayLine2; // at most 35 characters
-    std::uint8_t TemplatePos = 0;
-    std::uint8_t EntryCount = 0;
-
-    // The result of the last read of the state file (at most 80 characters).
-    std::string IniValue;
-
-    // Settings
-    bool RadioControl = false;
-    bool OldMenuMode = false;
-    bool KeyBeep = false;
-    bool SoundCard = true;
-    int MaxQuestions = 5;
-
-    // Power, clock, alarm, radio
-    int Channel = 16;
-    std::string ChannelText = "16";
-    bool UseSetClock = false;
-    std::int64_t ClockOffsetMs = 0; // the set clock minus the computer's clock
-    bool BlinkPhase = false;
-    bool BlinkText = false;
-
-    // Working values of the dialogues, all cleared by the controller reset.
-    bool EntryActive = false;
-    int QuickSetMode = 0; // alarm mode being chosen in the quick settings, 0..3
     bool CallReady = false;
-    // Where a distress relay stands: "corr" while an MMSI is typed, "§§§§§"
+    // Where a distress relay stands: "corr" while an MMSI is typed, "\xA7\xA7\xA7\xA7\xA7"
     // while the distress alert's nature and position entry works for it,
     // "lookmaysel" when it is ready for review.
     std::string CallWorkText;
@@ -113,6 +90,7 @@ struct ControllerState : MenuFlags {
     bool CallFromMemMenu = false;
     bool ResendCall = false;
     bool MemSlotShown = false;
+    bool SentCallLogged = false; // this transmission already has its log entry
     int AcknKind = 0;
     bool OwnPosMode = false;
     bool AlertPrepared = false;
@@ -120,17 +98,49 @@ struct ControllerState : MenuFlags {
     bool MemEditMode = false;
     bool AlertSent = false;
     bool PageFlag = false;
+    bool BlinkText = false;
     bool ChoiceMade = false;
     bool PeerBlinkPhase = false;
     bool ReplyKeyOne = false;
+
+    bool operator==(const DialogueValues&) const = default;
+};
+
+struct ControllerState : MenuFlags, DialogueValues {
+    // Key dispatch (the dialogue's own values are in DialogueValues)
+    bool SosPressed = false;
+
+    // Display and template entry
+    std::string DisplayLine1, DisplayLine2; // at most 35 characters
+    std::uint8_t TemplatePos = 0;
+
+    // The result of the last read of the state file (at most 80 characters).
+    std::string IniValue;
+
+    // Settings
+    bool RadioControl = false;
+    bool OldMenuMode = false;
+    bool KeyBeep = false;
+    bool SoundCard = true;
+    int MaxQuestions = 5;
+
+    // Power, clock, alarm, radio
+    int Channel = 16;
+    std::string ChannelText = "16";
+    bool UseSetClock = false;
+    std::int64_t ClockOffsetMs = 0; // the set clock minus the computer's clock
+    bool BlinkPhase = false;
+
+    // Working values kept across the reset: only the reset button clears them.
+    bool EntryActive = false;
+    int QuickSetMode = 0; // alarm mode being chosen in the quick settings, 0..3
 
     // Call record and memory menu
     std::uint8_t ProtTypeCode = 0; // type code of the call being composed; survives the reset
     std::uint8_t LogIndex =
         0; // sent-call list position, 1..5 (entry LogIndex - 1); survives the reset
-    std::string ViewSection;     // "CallWas" or "CallV" in a detail view
-    bool MemMenuOpened = false;  // the key 0 that is being handled opened the memory menu
-    bool SentCallLogged = false; // this transmission already has its log entry
+    std::string ViewSection;    // "CallWas" or "CallV" in a detail view
+    bool MemMenuOpened = false; // the key 0 that is being handled opened the memory menu
 
     // Distress alert
     std::uint8_t TimeEntered = 0; // 199 once a position time was accepted; survives the reset
@@ -148,6 +158,7 @@ struct ControllerState : MenuFlags {
     std::array<std::string, 2> SavedPeerLines{};
 
     void ClearMenuFlags() { static_cast<MenuFlags&>(*this) = MenuFlags{}; }
+    void ClearDialogueValues() { static_cast<DialogueValues&>(*this) = DialogueValues{}; }
 };
 
 } // namespace brelvox

@@ -13,10 +13,10 @@ enum : std::uint8_t {
     TypeList1 = 20,   // selective / all ships / special / dialphone
     TypeList2 = 21,   // the special calls and the relays
     ChannelEntry = 30,
-    PhoneHandover = 81,        // the telephone menu takes over
-    GroupOrArea = 200,         // handed to the group and area calls
-    PositionOrMedical = 230,   // handed to the special calls
-    PollingOrNeutral = 240,    // handed to the special calls
+    PhoneHandover = 81,      // the telephone menu takes over
+    GroupOrArea = 200,       // handed to the group and area calls
+    PositionOrMedical = 230, // handed to the special calls
+    PollingOrNeutral = 240,  // handed to the special calls
 };
 } // namespace CallSteps
 

@@ -102,7 +102,7 @@ struct ReviewPage {
     const char* fixed = nullptr;  // a fixed line 2
     IniEntry value{};             // the stored value line 2 shows
     const char* prefix = "";
-    int centreIn = 0; // centre the value in this many characters instead of the prefix
+    int centreIn = 0;          // centre the value in this many characters instead of the prefix
     const char* fallback = ""; // shown in place of an empty value
     KeyMask enable = 0;
     KeyMask disable = 0;

@@ -123,37 +123,17 @@ void ControllerReset(Controller& c) {
     BeepOFF(c);
     NoSound(c);
     t.stop(TimerId::Timer15);
-    s.CallReady = false;
+    // Every working value of every dialogue, in one go.
+    s.ClearDialogueValues();
 
     ClockON(c);
     p.setKey(Key::Rst, true);
-
-    s.CallWorkText.clear();
-    s.CallIndexText.clear();
-    s.PhonePage = 0;
-    s.RelayAddrSet = false;
-    s.RelayMode = false;
-    s.SimState = 0;
-    s.MemSlot = 0;
-    s.Timer9Mode = 0;
-    s.StoreSlot = 0;
-    s.AlertArmed = 0;
-    s.MemMenuState = 0;
-    s.ViewTypeCode = 0;
-    s.ViewPage = 0;
-    s.ViewPageCount = 0;
-    s.CallFromMemMenu = false;
-    s.ResendCall = false;
-    s.MemSlotShown = false;
-    s.SentCallLogged = false;
 
     p.resetHintVisible = false;
     t.stop(TimerId::Timer13);
     // An answer still waiting for the peer's CLR ends with the call: a later
     // click there would otherwise confirm a distress alert nobody sent.
     p.peerClrEnabled = false;
-    s.PosEditMark = false;
-    s.AcknKind = 0;
 
     p.displayColor = TextColor::Black;
     p.peerColor = TextColor::Black;
@@ -163,11 +143,6 @@ void ControllerReset(Controller& c) {
     p.peer[0] = "       DSC on watch";
 
     s.ClearMenuFlags();
-    s.OwnPosMode = false;
-    s.AlertPrepared = false;
-    s.KeyCode = KeyCodes::None;
-    s.ListStep = 0;
-    s.DialogStep = 0;
 
     for (const auto id :
          {TimerId::Timer3, TimerId::Timer2, TimerId::Timer4, TimerId::Timer6, TimerId::Timer7,
@@ -178,21 +153,13 @@ void ControllerReset(Controller& c) {
     t.start(TimerId::Timer1);
     p.setKey(Key::Ent, true);
 
-    s.RelayReceived = false;
-    s.MemEditMode = false;
     c.WriteI(cdu::DistressNature, "");
-    s.AlertSent = false;
 
     ReadMenuSettings(c);
 
     p.showAnimation(false);
     t.stop(TimerId::Animation);
     t.stop(TimerId::Timer5);
-    s.PageFlag = false;
-    s.BlinkText = false;
-    s.FromAlertList = false;
-    s.ChoiceMade = false;
-    s.EntryCount = 0;
 
     if (s.RadioControl) {
         s.Channel = 16;
@@ -204,8 +171,6 @@ void ControllerReset(Controller& c) {
     c.WriteI(cdu::WorkChannel, "");
     c.WriteI(cdu::ReplyChannel, "");
     p.exerciseBarVisible = true;
-    s.PeerBlinkPhase = false;
-    s.ReplyKeyOne = false;
     for (int i = 1; i <= 10; ++i)
         c.WriteI(cdu::section::PROT, std::to_string(i), "");
     c.WriteI(cdu::ProtocolTypeCode, "");

@@ -17,8 +17,8 @@ const char* deviceCaptionFor(bool radioControl) {
 
 void ReadMenuSettings(Controller& c) {
     auto& s = c.state;
-    s.RadioControl = c.ReadI(cdu::ConfigOldMenus) == "0";
-    s.OldMenuMode = c.ReadI(cdu::ConfigRadioControl) == "1";
+    s.RadioControl = c.ReadI(cdu::ConfigDeviceType) == "0";
+    s.OldMenuMode = c.ReadI(cdu::ConfigMenus) == "1";
 }
 
 void ReadSettings(Controller& c) {

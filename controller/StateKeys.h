@@ -18,13 +18,15 @@ namespace cdu {
 inline constexpr IniEntry ReplyChannel{"CHAbeComp", "KK"};
 inline constexpr IniEntry AreaAll{"GArea", "ALL"};
 inline constexpr IniEntry AlarmMode{"IntExtOff", "OnOff", "0"};
-inline constexpr IniEntry ConfigRadioControl{"Konfig", "B"};
+inline constexpr IniEntry ConfigMenus{"Konfig", "B"};
 inline constexpr IniEntry ConfigSoundCard{"Konfig", "SD"};
 inline constexpr IniEntry ConfigKeyBeep{"Konfig", "TBeep"};
-inline constexpr IniEntry ConfigOldMenus{"Konfig", "TYP"};
+inline constexpr IniEntry ConfigDeviceType{"Konfig", "TYP"};
 inline constexpr IniEntry MaxQuestions{"MaxFrage", "F", "5"};
 inline constexpr IniEntry DistressNature{"Notfall", "TYP"};
 inline constexpr IniEntry OwnMmsi{"ownMSI", "MSI"};
+inline constexpr IniEntry PositionTimeChoice{"PosTime", "P"};
+inline constexpr IniEntry PrinterChoice{"PrinterV", "DO", "1"};
 inline constexpr IniEntry PositionLatitude{"Position", "1"};
 inline constexpr IniEntry PositionLongitude{"Position", "2"};
 inline constexpr IniEntry GpsLatitude{"PositionGPS", "1"};

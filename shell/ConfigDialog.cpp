@@ -2,9 +2,9 @@
 
 #include "Controller.h"
 #include "IniFile.h"
-#include "Startup.h"
 #include "Text.h"
 #include "TextCodec.h"
+#include "WindowOperations.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -38,13 +38,6 @@ QButtonGroup* radioGroup(QWidget* owner, QGridLayout* grid, int row, int col, co
     }
     grid->addWidget(box, row, col);
     return group;
-}
-
-// A stored item index, or the default when it is empty, absent, not a
-// number or not one of the items.
-int storedIndex(Controller& c, const char* section, const char* key, int fallback, int items) {
-    const auto n = wholeNumber(c.ReadI(section, key, ""));
-    return (n && *n >= 0 && *n < items) ? *n : fallback;
 }
 
 } // namespace
@@ -108,22 +101,17 @@ int ConfigDialog::exerciseUpperBound(const QString& exerciseFile) {
 }
 
 void ConfigDialog::FormCreate() {
-    GT_->button(storedIndex(c_, "Konfig", "TYP", 1, 2))->setChecked(true);
-    TBeep_->button(storedIndex(c_, "Konfig", "TBeep", 0, 2))->setChecked(true);
-    BDG_->button(storedIndex(c_, "Konfig", "B", 0, 2))->setChecked(true);
-    SoundW_->button(storedIndex(c_, "Konfig", "SD", 1, 2))->setChecked(true);
+    DeviceConfiguration d;
+    c_.run([&] { d = LoadConfiguration(c_); });
+    GT_->button(d.deviceType)->setChecked(true);
+    TBeep_->button(d.keyBeep)->setChecked(true);
+    BDG_->button(d.menus)->setChecked(true);
+    SoundW_->button(d.sound)->setChecked(true);
 
     const QString exercises = toQt(c_.file("aufgabe.gms"));
     if (QFile::exists(exercises)) SE1_->setMaximum(exerciseUpperBound(exercises));
-    const auto stored = wholeNumber(c_.ReadI("MaxFrage", "F", ""));
-    SE1_->setValue(stored.value_or(0)); // the spin box keeps it within its bounds
-
-    const std::string printer = c_.ReadI("PrinterV", "DO", "1");
-    const auto printerIndex = wholeNumber(printer);
-    DTD_->button(printer.empty()                                                ? 0
-                 : (printerIndex && (*printerIndex == 0 || *printerIndex == 1)) ? *printerIndex
-                                                                                : 1)
-        ->setChecked(true);
+    SE1_->setValue(d.maxQuestions); // the spin box keeps it within its bounds
+    DTD_->button(d.printer)->setChecked(true);
 }
 
 void ConfigDialog::BitBtn1Click() {
@@ -133,27 +121,14 @@ void ConfigDialog::BitBtn1Click() {
 }
 
 void ConfigDialog::store() {
-    auto& s = c_.state;
-    const int gt = GT_->checkedId();
-    c_.WriteI("Konfig", "TYP", std::to_string(gt));
-    s.RadioControl = gt == 0;
-    const int b = BDG_->checkedId();
-    c_.WriteI("Konfig", "B", std::to_string(b));
-    s.OldMenuMode = b == 1;
-    c_.panel.deviceCaption = deviceCaptionFor(s.RadioControl);
-    const int beep = TBeep_->checkedId();
-    c_.WriteI("Konfig", "TBeep", std::to_string(beep));
-    s.KeyBeep = beep == 0;
-    const int sd = SoundW_->checkedId();
-    c_.WriteI("Konfig", "SD", std::to_string(sd));
-    s.SoundCard = sd != 0;
-    const std::string count = std::to_string(SE1_->value());
-    const std::string exercises = c_.file("aufgabe.gms");
-    IniFile exerciseFile(exercises);
-    if (exerciseFile.exists()) exerciseFile.write("MaxFrage", "F", count);
-    c_.WriteI("MaxFrage", "F", count);
-    s.MaxQuestions = SE1_->value();
-    c_.WriteI("PrinterV", "DO", std::to_string(DTD_->checkedId()));
+    DeviceConfiguration d;
+    d.deviceType = GT_->checkedId();
+    d.menus = BDG_->checkedId();
+    d.keyBeep = TBeep_->checkedId();
+    d.sound = SoundW_->checkedId();
+    d.printer = DTD_->checkedId();
+    d.maxQuestions = SE1_->value();
+    StoreConfiguration(c_, d);
     accept();
 }
 

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "WindowOperations.h"
 
 #include "AboutBox.h"
 #include "Artwork.h"
@@ -331,7 +332,8 @@ void MainWindow::AdaptLayout() {
                 "umstellen.                                Standardeinstellung ( 96 DPI )")
                 .arg(qRound(dpi)));
     }
-    host_->panel().displayBold = largeFonts_ == 3;
+    auto& c = host_->controller();
+    host_->run([&] { SetDisplayBold(c, largeFonts_ == 3); });
 }
 
 void MainWindow::loadBackground(const QString& name) {
@@ -355,46 +357,36 @@ void MainWindow::TBtn1Click() {
     workspace_->setFocus();
     animationTimer_.stop();
     auto& c = host_->controller();
-    c.panel.peerNoticeVisible = false;
-    host_->run([&] { brelvox::TBtn1Click(c); });
+    host_->run([&] { OpenWorkspace(c); });
 }
 
 void MainWindow::showStartScreen() {
     workspace_->hide();
     animationTimer_.stop();
     loadBackground(QStringLiteral("intro11.BMP"));
-    host_->controller().state.AlertPrepared = false;
+    auto& c = host_->controller();
+    host_->run([&] { StartScreenShown(c); });
     startPage_->show();
     TBtn1_->setFocus();
 }
 
 void MainWindow::InhaltClick() {
     auto& c = host_->controller();
-    host_->run([&] { RSTClick(c); });
     showStartScreen();
-    host_->run([&] { ClockOff(c); });
+    host_->run([&] { LeaveToStartScreen(c); });
 }
 
 void MainWindow::prepareForLaunch() {
     auto& c = host_->controller();
-    host_->run([&] {
-        if (c.panel.peerNoticeVisible) Image4Click(c);
-        ButtClick(c);
-    });
     startPage_->hide();
-    host_->run([&] { ClockOff(c); });
+    host_->run([&] { PrepareForModule(c); });
     hide();
 }
 
 void MainWindow::returnFromModule() {
     show();
     auto& c = host_->controller();
-    host_->run([&] {
-        if (c.panel.powerOn)
-            ClockON(c);
-        else
-            ApplyPowerOffState(c);
-    });
+    host_->run([&] { ReturnFromModule(c); });
     activateFromOutside();
 }
 
@@ -468,10 +460,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         return;
     }
     auto& c = host_->controller();
-    host_->run([&] {
-        ClockOff(c);
-        c.WriteI("PosTime", "P", "");
-    });
+    host_->run([&] { ProgramClosing(c); });
     HelpWindow::closeIfOpen();
     closing_ = true;
     e->accept();

@@ -181,6 +181,8 @@ TEST_F(PowerScenario, ResetClearsTheDialogueAndItsWorkingEntries) {
     EXPECT_EQ(s.AcknKind, 0);
     EXPECT_FALSE(s.RelayMode || s.PosEditMark || s.FromAlertList || s.BlinkText);
     EXPECT_TRUE(s.CallWorkText.empty());
+    EXPECT_TRUE(static_cast<const DialogueValues&>(s) == DialogueValues{})
+        << "the reset leaves no working value of a dialogue behind";
     EXPECT_EQ(enabledKeys().size(), kKeyCount);
     EXPECT_FALSE(panel().resetHintVisible);
     for (const auto id : {TimerId::Timer3, TimerId::Timer6, TimerId::Timer12, TimerId::Timer15})

@@ -1,0 +1,93 @@
+#include "WindowOperations.h"
+
+#include "Controller.h"
+#include "KeyDispatch.h"
+#include "Power.h"
+#include "Startup.h"
+#include "StateKeys.h"
+#include "Text.h"
+
+namespace brelvox {
+
+void OpenWorkspace(Controller& c) {
+    c.panel.peerNoticeVisible = false;
+    TBtn1Click(c);
+}
+
+void StartScreenShown(Controller& c) {
+    c.state.AlertPrepared = false;
+}
+
+void LeaveToStartScreen(Controller& c) {
+    RSTClick(c);
+    StartScreenShown(c);
+    ClockOff(c);
+}
+
+void PrepareForModule(Controller& c) {
+    if (c.panel.peerNoticeVisible) c.routines.Image4Click(c);
+    ButtClick(c);
+    ClockOff(c);
+}
+
+void ReturnFromModule(Controller& c) {
+    if (c.panel.powerOn)
+        ClockON(c);
+    else
+        ApplyPowerOffState(c);
+}
+
+void ProgramClosing(Controller& c) {
+    ClockOff(c);
+    c.WriteI(cdu::PositionTimeChoice, "");
+}
+
+void SetDisplayBold(Controller& c, bool bold) {
+    c.panel.displayBold = bold;
+}
+
+namespace {
+
+int storedIndex(Controller& c, const IniEntry& e, int fallback, int items) {
+    const auto n = wholeNumber(c.ReadI(e, ""));
+    return (n && *n >= 0 && *n < items) ? *n : fallback;
+}
+
+} // namespace
+
+DeviceConfiguration LoadConfiguration(Controller& c) {
+    DeviceConfiguration d;
+    d.deviceType = storedIndex(c, cdu::ConfigDeviceType, 1, 2);
+    d.keyBeep = storedIndex(c, cdu::ConfigKeyBeep, 0, 2);
+    d.menus = storedIndex(c, cdu::ConfigMenus, 0, 2);
+    d.sound = storedIndex(c, cdu::ConfigSoundCard, 1, 2);
+    d.maxQuestions = wholeNumber(c.ReadI(cdu::MaxQuestions, "")).value_or(0);
+    // An empty printer choice means "prints"; anything else unknown, "does not".
+    const std::string printer = c.ReadI(cdu::PrinterChoice);
+    const auto printerIndex = wholeNumber(printer);
+    d.printer = printer.empty() ? 0
+                : (printerIndex && (*printerIndex == 0 || *printerIndex == 1)) ? *printerIndex
+                                                                               : 1;
+    return d;
+}
+
+void StoreConfiguration(Controller& c, const DeviceConfiguration& d) {
+    auto& s = c.state;
+    c.WriteI(cdu::ConfigDeviceType, std::to_string(d.deviceType));
+    s.RadioControl = d.deviceType == 0;
+    c.WriteI(cdu::ConfigMenus, std::to_string(d.menus));
+    s.OldMenuMode = d.menus == 1;
+    c.panel.deviceCaption = deviceCaptionFor(s.RadioControl);
+    c.WriteI(cdu::ConfigKeyBeep, std::to_string(d.keyBeep));
+    s.KeyBeep = d.keyBeep == 0;
+    c.WriteI(cdu::ConfigSoundCard, std::to_string(d.sound));
+    s.SoundCard = d.sound != 0;
+    const std::string count = std::to_string(d.maxQuestions);
+    IniFile exerciseFile(c.file("aufgabe.gms"));
+    if (exerciseFile.exists()) exerciseFile.write("MaxFrage", "F", count);
+    c.WriteI(cdu::MaxQuestions, count);
+    s.MaxQuestions = d.maxQuestions;
+    c.WriteI(cdu::PrinterChoice, std::to_string(d.printer));
+}
+
+} // namespace brelvox
