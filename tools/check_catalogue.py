@@ -1,6 +1,12 @@
 #!/usr/bin/env python3
 """Check the Brelvox question catalogue (data/catalogue/*.json).
 
+Besides the form of every question it checks that its key words can judge
+an answer: none shorter than three characters (a "6" is in every channel
+number), none that the question text already contains (the question typed
+back would pass), none inside another key word of the same question (one
+fact would count twice), and the model answer passes its own key words.
+
 Usage: python3 tools/check_catalogue.py data/catalogue
 
 Exits 0 if all rules hold, otherwise prints every problem and exits 1.
@@ -100,11 +106,21 @@ def main(argv):
         if not 1 <= len(kws) <= 5:
             problems.append(f"{where}: {len(kws)} Stichworte (erlaubt 1 bis 5)")
         low = [k.lower() for k in kws]
+        question = q["frage"].lower()
         for k in kws:
             if not k.strip():
                 problems.append(f"{where}: leeres Stichwort")
+                continue
             if len(k) > 80:
                 problems.append(f"{where}: Stichwort länger als 80 Zeichen: {k!r}")
+            if k != k.strip():
+                # A blank at the edge is invisible in the table and would
+                # turn "16" into a three-character key word.
+                problems.append(f"{where}: Stichwort mit Leerzeichen am Rand: {k!r}")
+            if len(k.strip()) <= 2:
+                problems.append(f"{where}: Stichwort {k!r} zu kurz (steckt in zu vielen Wörtern und Zahlen)")
+            if k.lower() in question:
+                problems.append(f"{where}: Stichwort {k!r} steht schon im Fragetext")
         for i, a in enumerate(low):
             for j, b in enumerate(low):
                 if i != j and a and a in b and (a != b or i < j):

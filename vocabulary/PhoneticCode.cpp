@@ -1,6 +1,9 @@
 #include "PhoneticCode.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
+#include <string>
 
 namespace brelvox {
 
@@ -64,6 +67,58 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 bool AnswerIsRight(std::string_view answer, std::string_view expected, int expectedCode) {
     return equalsIgnoringAsciiCase(answer, expected) || PhoneticCode(answer) == expectedCode;
+}
+
+namespace {
+
+// Windows-1252 letters folded to upper case: a..z and the accented small
+// letters (0xE0..0xFE but the division sign) lose bit 5. ß stays.
+char foldCase(char ch) {
+    const auto b = static_cast<unsigned char>(ch);
+    if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
+        return static_cast<char>(b & ~0x20);
+    return ch;
+}
+
+std::string folded(std::string_view word) {
+    std::string out(word);
+    std::transform(out.begin(), out.end(), out.begin(), foldCase);
+    return out;
+}
+
+// Letters to insert, delete or replace to turn one word into the other.
+std::size_t editDistance(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), std::size_t{0});
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+} // namespace
+
+bool AnswerIsRight(std::string_view answer, std::string_view expected, int expectedCode,
+                   const std::vector<std::string_view>& otherTerms) {
+    if (equalsIgnoringAsciiCase(answer, expected)) return true;
+    if (PhoneticCode(answer) != expectedCode) return false;
+    const std::string given = folded(answer);
+    const std::string right = folded(expected);
+    const std::size_t toRight = editDistance(given, right);
+    for (const std::string_view term : otherTerms) {
+        const std::string other = folded(term);
+        if (other == right) continue;
+        if (other == given) return false;
+        if (PhoneticCode(term) == expectedCode && editDistance(given, other) < toRight)
+            return false;
+    }
+    return true;
 }
 
 } // namespace brelvox

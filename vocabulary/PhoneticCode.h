@@ -8,6 +8,7 @@
 // do not separate consonants of the same class, and everything after the
 // fourth digit is ignored.
 #include <string_view>
+#include <vector>
 
 namespace brelvox {
 
@@ -25,5 +26,15 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
 // The learner's answer is right when it equals the expected word apart from
 // the case of a..z, or when it sounds alike (same PhoneticCode).
 bool AnswerIsRight(std::string_view answer, std::string_view expected, int expectedCode);
+
+// The same rule within a dictionary: otherTerms are the words the other
+// entries have on the side of the expected word. The sound-alike tolerance is
+// for misspellings of the expected word only. An answer that is another
+// entry's word (letter case aside) is wrong, and so is one that sounds alike
+// but is spelt nearer to another entry's word than to the expected one:
+// "distress call" is no misspelling of "distress alert", nor "radar" of
+// "rudder". Entries that share the expected word are no other word.
+bool AnswerIsRight(std::string_view answer, std::string_view expected, int expectedCode,
+                   const std::vector<std::string_view>& otherTerms);
 
 } // namespace brelvox

@@ -61,7 +61,11 @@ void VocabularyQuiz::drawPair() {
     const int count = pairCount();
     if (count <= 0) return;
     const int k = std::clamp(pick_(count), 0, count - 1);
-    const VocPair pair = file_.readPair(k);
+    // The whole file, read once: the other entries' words decide whether a
+    // sound-alike answer is a misspelling or another term.
+    dictionary_ = file_.readAll();
+    drawnIndex_ = static_cast<std::size_t>(k);
+    const VocPair pair = drawnIndex_ < dictionary_.size() ? dictionary_[drawnIndex_] : VocPair{};
     vocGerman_ = pair.german;
     vocEnglish_ = pair.english;
     germanCode_ = PhoneticCode(vocGerman_);
@@ -81,8 +85,19 @@ int VocabularyQuiz::expectedCode() const {
     return englishToGerman_ ? germanCode_ : englishCode_;
 }
 
+std::vector<std::string_view> VocabularyQuiz::otherTerms() const {
+    std::vector<std::string_view> terms;
+    terms.reserve(dictionary_.size());
+    for (std::size_t i = 0; i < dictionary_.size(); ++i) {
+        if (i == drawnIndex_) continue;
+        const std::string& term = englishToGerman_ ? dictionary_[i].german : dictionary_[i].english;
+        if (!term.empty()) terms.push_back(term);
+    }
+    return terms;
+}
+
 bool VocabularyQuiz::answer(std::string_view given) {
-    const bool right = AnswerIsRight(given, expectedWord(), expectedCode());
+    const bool right = AnswerIsRight(given, expectedWord(), expectedCode(), otherTerms());
     ++askedCount_;
     if (right) ++rightCount_;
     rightPercent_ = rightCount_ * 100 / askedCount_;

@@ -42,7 +42,9 @@ public:
     const std::string& expectedWord() const;
     int expectedCode() const;
 
-    // Counts the answer and tells whether it was right.
+    // Counts the answer and tells whether it was right: the expected word,
+    // letter case aside, or a misspelling of it, but never another entry's
+    // word or a misspelling nearer to one.
     bool answer(std::string_view given);
     void clearScore();
 
@@ -64,6 +66,8 @@ public:
 private:
     std::vector<VocPair> sortedPairs() const;
     std::pair<const std::string&, const std::string&> sides(const VocPair& p) const;
+    // The words of the other entries on the side of the expected word.
+    std::vector<std::string_view> otherTerms() const;
 
     VocabularyFile file_;
     Picker pick_;
@@ -72,6 +76,8 @@ private:
     bool hasPair_ = false;
     std::string vocGerman_;
     std::string vocEnglish_;
+    std::vector<VocPair> dictionary_; // as read when the pair was drawn
+    std::size_t drawnIndex_ = 0;
     int germanCode_ = 0;
     int englishCode_ = 0;
     int askedCount_ = 0;

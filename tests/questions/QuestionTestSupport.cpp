@@ -107,6 +107,9 @@ std::filesystem::path shippedArchive() {
 std::filesystem::path helpSource() {
     return QUENLIT_HELP_SOURCE;
 }
+std::filesystem::path answerBank() {
+    return QUENLIT_ANSWER_BANK;
+}
 
 ModalWatcher::ModalWatcher(std::function<bool(QWidget*)> act) : timer_(new QTimer) {
     QObject::connect(timer_, &QTimer::timeout, [this, act] {

@@ -56,9 +56,11 @@ void writeCatalogueArchive(const std::filesystem::path& archive,
                            const QString& password = QString(), std::uint16_t encryption = 0x0103);
 std::vector<ArchiveEntry> catalogueEntries(const std::vector<std::vector<dbf::Value>>& records);
 
-// The archive the build packed from the shipped catalogue, and the help pages.
+// The archive the build packed from the shipped catalogue, the help pages,
+// and the folder of learners' answers kept beside the catalogue source.
 std::filesystem::path shippedArchive();
 std::filesystem::path helpSource();
+std::filesystem::path answerBank();
 
 // Runs `act` on each modal window that shows up until it returns true; the
 // watcher stops with its owner's scope.

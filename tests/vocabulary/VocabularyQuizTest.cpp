@@ -104,6 +104,52 @@ TEST_F(VocabularyQuizTest, DirectionChoosesTheAskedWordAndTheCodeOfTheAnswer) {
     EXPECT_TRUE(quiz.answer("Senotfunkbacke"));
 }
 
+TEST_F(VocabularyQuizTest, AnotherEntrysWordIsWrongAMisspellingOfTheRightOneIsNot) {
+    // Pairs the exam tells apart; within each group every word sounds like
+    // the others to the four-digit code.
+    const std::string dict = "Notalarm\r\ndistress alert\r\nNotanruf\r\ndistress call\r\n"
+                             "Sicherheitsanruf\r\nsafety call\r\n"
+                             "Sicherheitsmeldung\r\nsafety message\r\n"
+                             "Radar\r\nradar\r\nRuder\r\nrudder\r\n"
+                             "Kanal\r\nchannel\r\nKanal 16\r\nchannel 16\r\n"
+                             "Sturm\r\nstrong gale\r\nSt\xFCrmischer Wind\r\ngale\r\n";
+    const struct {
+        int pair;
+        bool englishToGerman;
+        const char* answer;
+        bool right;
+    } cases[] = {
+        {0, false, "distress alert", true},
+        {0, false, "DISTRESS ALERT", true},
+        {0, false, "distres alert", true},  // misspelt
+        {0, false, "distress call", false}, // the other entry's word
+        {0, false, "Distress Call", false},
+        {0, false, "distress cal", false}, // nearer to "distress call"
+        {1, false, "distress alert", false},
+        {2, true, "Sicherheitsanruf", true},
+        {2, true, "Sicherheitsanrf", true},
+        {2, true, "Sicherheitsmeldung", false},
+        {2, true, "sicherheitsmeldung", false},
+        {5, false, "rudder", true},
+        {5, false, "ruder", true}, // one letter from "rudder", two from "radar"
+        {5, false, "radar", false},
+        {5, false, "rader", false},
+        {4, false, "rudder", false},
+        {6, true, "Kanahl", true}, // the sound-alike of the rule, still right
+        {6, true, "Kanal 16", false},
+        {9, true, "ST\xDCRMISCHER WIND", true}, // Ü sounds like ü
+    };
+    for (const auto& c : cases) {
+        picker.picks = {c.pair};
+        VocabularyQuiz quiz(write(dict), picker.fn());
+        quiz.countLines();
+        quiz.drawPair();
+        quiz.setEnglishToGerman(c.englishToGerman);
+        EXPECT_EQ(quiz.answer(c.answer), c.right)
+            << '"' << c.answer << "\" for \"" << quiz.expectedWord() << '"';
+    }
+}
+
 TEST_F(VocabularyQuizTest, NothingToDrawFromAFileWithoutPairs) {
     VocabularyQuiz quiz(write("Waise\r\n"), picker.fn());
     quiz.countLines();
