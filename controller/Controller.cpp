@@ -10,9 +10,9 @@
 
 namespace brelvox {
 
-Controller::Controller(std::string appDir, TimerBank& timerBank, Clock& clk, Services& svc)
-    : timers(timerBank), clock(clk), services(svc), ini(appDir + "/cdu.ini"),
-      appDir_(std::move(appDir)) {
+Controller::Controller(ProgramFolders folders, TimerBank& timerBank, Clock& clk, Services& svc)
+    : timers(timerBank), clock(clk), services(svc), ini(folders.path("cdu.ini")),
+      folders_(std::move(folders)) {
     timers.setDispatcher([this](TimerId id) {
         auto& handler = timerHandlers_[static_cast<std::size_t>(id)];
         if (!handler) return;
@@ -22,13 +22,6 @@ Controller::Controller(std::string appDir, TimerBank& timerBank, Clock& clk, Ser
     installDistressTimers(*this);
     installPeerStationTimers(*this);
     installAcknowledgementTimers(*this);
-}
-
-std::string Controller::file(std::string_view name) const {
-    std::string path = appDir_;
-    path += '/';
-    path += name;
-    return path;
 }
 
 std::string Controller::ReadI(std::string_view section, std::string_view key,

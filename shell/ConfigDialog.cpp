@@ -113,7 +113,7 @@ void ConfigDialog::FormCreate() {
     BDG_->button(storedIndex(c_, "Konfig", "B", 0, 2))->setChecked(true);
     SoundW_->button(storedIndex(c_, "Konfig", "SD", 1, 2))->setChecked(true);
 
-    const QString exercises = toQt(c_.file("aufgabe.gms"));
+    const QString exercises = QFile::decodeName(c_.file("aufgabe.gms").c_str());
     if (QFile::exists(exercises)) SE1_->setMaximum(exerciseUpperBound(exercises));
     const auto stored = wholeNumber(c_.ReadI("MaxFrage", "F", ""));
     SE1_->setValue(stored.value_or(0)); // the spin box keeps it within its bounds

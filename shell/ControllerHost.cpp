@@ -1,13 +1,11 @@
 #include "ControllerHost.h"
 
-#include "TextCodec.h"
-
 namespace brelvox {
 
-ControllerHost::ControllerHost(const QString& appDir, Services& services, QObject* parent)
+ControllerHost::ControllerHost(ProgramFolders folders, Services& services, QObject* parent)
     : QObject(parent) {
     elapsed_.start();
-    controller_ = std::make_unique<Controller>(fromQt(appDir), timers_, clock_, services);
+    controller_ = std::make_unique<Controller>(std::move(folders), timers_, clock_, services);
     controller_->panel.onChanged = [this] {
         arm();
         emit changed();
