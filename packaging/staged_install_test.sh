@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the build into a staging folder and starts the installed program
 # there, as a learner's first start and a start after an update:
-#   staged_install_test.sh BUILD_DIR APP_ID
+#   staged_install_test.sh BUILD_DIR APP_ID MODULE_DIR
+# (MODULE_DIR: the module's folder below the prefix, such as lib/brelvox)
 # The installed program must find its files by itself (no variables point it
 # there), put the learner's files into the user's data folder, never write
 # into its installation, and keep the learner's values across an update.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 app_id=$2
+module_dir=$3
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -24,7 +26,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || {
 }
 
 # The layout the program and the desktop expect.
-for f in bin/brelvox lib/brelvox/Quenlit_dll.so \
+for f in bin/brelvox "$module_dir/Quenlit_dll.so" \
          share/brelvox/Option1.txt share/brelvox/cdu.ini share/brelvox/dict.voc \
          share/brelvox/ZIRIDIVUDDEMO.MDB share/brelvox/intro11.BMP share/brelvox/P1.wav \
          share/brelvox/help \

@@ -10,14 +10,9 @@
 namespace brelvox {
 namespace {
 
-// The install folders relative to the executable's, as the build installs
-// them ("../share/brelvox", "../lib/brelvox").
-#ifndef BRELVOX_RELATIVE_DATADIR
-#define BRELVOX_RELATIVE_DATADIR "../share/brelvox"
-#endif
-#ifndef BRELVOX_RELATIVE_LIBDIR
-#define BRELVOX_RELATIVE_LIBDIR "../lib/brelvox"
-#endif
+// BRELVOX_RELATIVE_DATADIR and BRELVOX_RELATIVE_LIBDIR: the install folders
+// relative to the executable's, as the build installs them
+// ("../share/brelvox", "../lib/x86_64-linux-gnu/brelvox").
 
 QString clean(const QString& path) {
     return QDir::cleanPath(QDir(path).absolutePath());
@@ -51,7 +46,8 @@ ProgramPaths ProgramPaths::oneFolder(const QString& dir) {
 }
 
 ProgramFolders ProgramPaths::folders() const {
-    return {QFile::encodeName(programDir).toStdString(), QFile::encodeName(learnerDir).toStdString()};
+    return {QFile::encodeName(programDir).toStdString(),
+            QFile::encodeName(learnerDir).toStdString()};
 }
 
 QString ProgramPaths::file(const QString& name) const {

@@ -6,8 +6,9 @@
 //   build folder (scripts/run)   the executable, the module and the program
 //                                files side by side; the learner's files too
 //                                when the folder is writable
-//   installed (cmake --install)  PREFIX/bin/brelvox, the module in
-//                                PREFIX/lib/brelvox, the program files in
+//   installed (cmake --install)  PREFIX/bin/brelvox, the module in the
+//                                program's own library folder (such as
+//                                PREFIX/lib/brelvox), the program files in
 //                                PREFIX/share/brelvox, the learner's files in
 //                                the user's data folder
 #include "ProgramFolders.h"

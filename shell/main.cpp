@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brelvox"));
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
+    // Lets the desktop match the windows to the installed desktop entry (and its icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.morvane.brelvox"));
 
     brelvox::SingleInstance instance(brelvox::SingleInstance::defaultName());
     if (!instance.claim()) return 0;

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     for (const int s : brelvox::art::kProgramIconSizes) {
         const QString dir = QStringLiteral("hicolor/%1x%1/apps").arg(s);
         ok = out.mkpath(dir) &&
-             brelvox::art::programIconImage(s).save(out.filePath(dir + '/' + name + ".png"), "PNG") &&
+             brelvox::art::programIconImage(s).save(out.filePath(dir + '/' + name + ".png"),
+                                                    "PNG") &&
              ok;
     }
     const QString scalable = QStringLiteral("hicolor/scalable/apps");

@@ -1,7 +1,7 @@
 // Where the program finds its files, in a build folder and installed, and how
 // the learner's files get into the learner's folder and stay there.
-#include "LearnerFolder.h"
 #include "ProgramPaths.h"
+#include "LearnerFolder.h"
 #include "TempDir.h"
 
 #include <QCoreApplication>
@@ -50,12 +50,15 @@ TEST_F(ProgramPathsTest, EachLayoutHasItsFoldersAndTheModuleAgreesOnTheLearnersF
     std::filesystem::create_directories(build);
     writeFile(build / "Option1.txt", "");
     writeFile(build / "Quenlit_dll.so", "");
-    // An installation: PREFIX/bin, PREFIX/lib/brelvox, PREFIX/share/brelvox.
+    // An installation: PREFIX/bin, the module's folder, PREFIX/share/brelvox.
     const auto prefix = tree / "usr";
-    std::filesystem::create_directories(prefix / "bin");
-    std::filesystem::create_directories(prefix / "lib" / "brelvox");
-    std::filesystem::create_directories(prefix / "share" / "brelvox");
-    writeFile(prefix / "lib" / "brelvox" / "Quenlit_dll.so", "");
+    const auto bin = prefix / "bin";
+    const auto moduleDir = (bin / BRELVOX_RELATIVE_LIBDIR).lexically_normal();
+    const auto dataDir = (bin / BRELVOX_RELATIVE_DATADIR).lexically_normal();
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(moduleDir);
+    std::filesystem::create_directories(dataDir);
+    writeFile(moduleDir / "Quenlit_dll.so", "");
     // Neither: whatever lies beside the executable, as the program always did.
     const auto bare = tree / "bare";
     std::filesystem::create_directories(bare);
@@ -66,8 +69,7 @@ TEST_F(ProgramPathsTest, EachLayoutHasItsFoldersAndTheModuleAgreesOnTheLearnersF
     };
     const Case cases[] = {
         {build, q(build), q(build), q(build / "Quenlit_dll.so")},
-        {prefix / "bin", q(prefix / "share" / "brelvox"), userData(),
-         q(prefix / "lib" / "brelvox" / "Quenlit_dll.so")},
+        {bin, q(dataDir), userData(), q(moduleDir / "Quenlit_dll.so")},
         {bare, q(bare), userData(), q(bare / "Quenlit_dll.so")},
     };
     for (const auto& c : cases) {
@@ -81,7 +83,8 @@ TEST_F(ProgramPathsTest, EachLayoutHasItsFoldersAndTheModuleAgreesOnTheLearnersF
         EXPECT_EQ(learnerFolderFor(paths.programDir), paths.learnerDir);
         // Every file goes to its folder, in the window and in the core alike.
         for (const char* name : {"cdu.ini", "aufgabe.gms", "Option1.txt", "P1.wav"}) {
-            const bool learners = name == std::string("cdu.ini") || name == std::string("aufgabe.gms");
+            const bool learners =
+                name == std::string("cdu.ini") || name == std::string("aufgabe.gms");
             const QString expected =
                 QDir(learners ? c.learner : c.program).filePath(QLatin1String(name));
             EXPECT_EQ(paths.file(QLatin1String(name)), expected) << name;
