@@ -7,12 +7,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+// The build defines BRELVOX_RELATIVE_DATADIR and BRELVOX_RELATIVE_LIBDIR: the
+// install folders relative to the executable's, as it installs them
+// ("../share/brelvox", "../lib/x86_64-linux-gnu/brelvox").
+
 namespace brelvox {
 namespace {
-
-// BRELVOX_RELATIVE_DATADIR and BRELVOX_RELATIVE_LIBDIR: the install folders
-// relative to the executable's, as the build installs them
-// ("../share/brelvox", "../lib/x86_64-linux-gnu/brelvox").
 
 QString clean(const QString& path) {
     return QDir::cleanPath(QDir(path).absolutePath());
