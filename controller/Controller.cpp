@@ -9,9 +9,9 @@
 
 namespace brelvox {
 
-Controller::Controller(std::string appDir, TimerBank& timerBank, Clock& clk, Services& svc)
-    : timers(timerBank), clock(clk), services(svc), ini(appDir + "/cdu.ini"),
-      appDir_(std::move(appDir)) {
+Controller::Controller(ProgramFolders folders, TimerBank& timerBank, Clock& clk, Services& svc)
+    : timers(timerBank), clock(clk), services(svc), ini(folders.path("cdu.ini")),
+      folders_(std::move(folders)) {
     timers.setDispatcher([this](TimerId id) {
         auto& handler = timerHandlers_[static_cast<std::size_t>(id)];
         if (!handler) return;
@@ -26,13 +26,6 @@ Controller::Controller(std::string appDir, TimerBank& timerBank, Clock& clk, Ser
         std::abort();
     });
 #endif
-}
-
-std::string Controller::file(std::string_view name) const {
-    std::string path = appDir_;
-    path += '/';
-    path += name;
-    return path;
 }
 
 std::string Controller::ReadI(std::string_view section, std::string_view key,

@@ -8,6 +8,7 @@
 #include "IniFile.h"
 #include "MenuRoutines.h"
 #include "PanelModel.h"
+#include "ProgramFolders.h"
 #include "Services.h"
 #include "StateKeys.h"
 #include "TimerBank.h"
@@ -21,7 +22,10 @@ namespace brelvox {
 
 class Controller {
 public:
-    Controller(std::string appDir, TimerBank& timers, Clock& clock, Services& services);
+    Controller(ProgramFolders folders, TimerBank& timers, Clock& clock, Services& services);
+    // Program files and the learner's files in one folder.
+    Controller(std::string appDir, TimerBank& timerBank, Clock& clk, Services& svc)
+        : Controller(ProgramFolders::oneFolder(std::move(appDir)), timerBank, clk, svc) {}
     Controller(const Controller&) = delete;
     Controller& operator=(const Controller&) = delete;
 
@@ -35,9 +39,12 @@ public:
     // routines a test left out.
     MenuRoutines routines;
 
-    const std::string& AppDir() const { return appDir_; }
-    // AppDir + "/" + name.
-    std::string file(std::string_view name) const;
+    // The folder of the program files as shipped.
+    const std::string& AppDir() const { return folders_.program; }
+    const ProgramFolders& folders() const { return folders_; }
+    // The full path of a named file: the learner's files in the learner's
+    // folder, everything else in AppDir.
+    std::string file(std::string_view name) const { return folders_.path(name); }
 
     // Reads one value of "cdu.ini" into IniValue and returns a copy of it
     // (a copy: several reads often meet in one expression).
@@ -78,7 +85,7 @@ public:
     void notifyChanged();
 
 private:
-    std::string appDir_;
+    ProgramFolders folders_;
     std::array<std::function<void(Controller&)>, static_cast<std::size_t>(TimerId::Count)>
         timerHandlers_;
     int depth_ = 0;

@@ -65,7 +65,7 @@ DeviceConfiguration LoadConfiguration(Controller& c) {
     // An empty printer choice means "prints"; anything else unknown, "does not".
     const std::string printer = c.ReadI(cdu::PrinterChoice);
     const auto printerIndex = wholeNumber(printer);
-    d.printer = printer.empty() ? 0
+    d.printer = printer.empty()                                                ? 0
                 : (printerIndex && (*printerIndex == 0 || *printerIndex == 1)) ? *printerIndex
                                                                                : 1;
     return d;

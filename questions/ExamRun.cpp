@@ -493,9 +493,9 @@ void ExamRun::AuswBClick() {
     const ReportFigures f = evaluateRun(in);
     m_.Passed = f.Passed;
 
-    const QString file = m_.ProgramDir.isEmpty()
+    const QString file = m_.UserDir.isEmpty()
                              ? QString()
-                             : QDir(m_.ProgramDir).filePath(QLatin1String(kReportFileName));
+                             : QDir(m_.UserDir).filePath(QLatin1String(kReportFileName));
     ReportClose how = ReportClose::Failed;
     if (!file.isEmpty() && writeReportFile(QFile::encodeName(file).toStdString(), in, f)) {
         play(f.Passed ? 6 : 7);

@@ -14,6 +14,9 @@ namespace quenlit {
 
 struct ModuleState {
     QString ProgramDir; // without a trailing separator; empty when the caller gave none that exists
+    // The learner's own folder, where the report is written: the program
+    // folder of a build, the user's data folder of an installed program.
+    QString UserDir;
 
     bool NoZeit = false;
     bool WEnde = true;

@@ -12,6 +12,8 @@
 #include "info.h"
 #include "mb.h"
 
+#include "LearnerFolder.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -989,6 +991,10 @@ void showExamModule(QWidget* owner, const char* programDir) {
         return;                // no host application: nothing to show on
     static ModuleState module; // one set per loaded library
     module.ProgramDir = programDirFrom(programDir).value_or(QString());
+    // The caller hands over nothing but the program folder; the learner's
+    // folder follows from it by the rule the program itself uses.
+    module.UserDir =
+        module.ProgramDir.isEmpty() ? QString() : brelvox::learnerFolderFor(module.ProgramDir);
     ExamEnvironment environment;
     environment.soundDevice = waveOutputAvailable();
     QPointer<TfrmSRCFragen> window = new TfrmSRCFragen(owner, module, environment);

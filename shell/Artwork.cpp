@@ -173,22 +173,29 @@ QImage transmitFrame(int index, QSize size) {
     return img;
 }
 
+void drawProgramIcon(QPainter& p, qreal s) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kDeepSea);
+    p.drawRoundedRect(QRectF(0, 0, s, s), s * 0.18, s * 0.18);
+    drawWaves(p, QPointF(s * 0.5, s * 0.62), s * 0.42, 3, 1.0, kFoam);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSignalRed);
+    p.drawEllipse(QPointF(s * 0.5, s * 0.62), s * 0.08, s * 0.08);
+}
+
+QImage programIconImage(int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    drawProgramIcon(p, size);
+    return img;
+}
+
 QIcon programIcon() {
     QIcon icon;
-    for (const int s : {16, 32, 48, 64, 128, 256}) {
-        QPixmap pm(s, s);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(kDeepSea);
-        p.drawRoundedRect(QRectF(0, 0, s, s), s * 0.18, s * 0.18);
-        drawWaves(p, QPointF(s * 0.5, s * 0.62), s * 0.42, 3, 1.0, kFoam);
-        p.setPen(Qt::NoPen);
-        p.setBrush(kSignalRed);
-        p.drawEllipse(QPointF(s * 0.5, s * 0.62), s * 0.08, s * 0.08);
-        icon.addPixmap(pm);
-    }
+    for (const int s : kProgramIconSizes)
+        icon.addPixmap(QPixmap::fromImage(programIconImage(s)));
     return icon;
 }
 

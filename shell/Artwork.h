@@ -23,6 +23,11 @@ QImage workspaceBackground(QSize size); // behind the controller
 QStringList transmitFrameNames();
 QImage transmitFrame(int index, QSize size);
 QIcon programIcon();
+// The same icon for the desktop: the sizes it is drawn in, one of them as a
+// picture, or drawn on any painter (an SVG generator) as a square of size s.
+inline constexpr int kProgramIconSizes[] = {16, 32, 48, 64, 128, 256};
+QImage programIconImage(int size);
+void drawProgramIcon(QPainter& p, qreal s);
 // Cursor 3 (keys and buttons), 4 (channel keys), 6 (radio picture).
 QCursor cursor(int number);
 // A short beep: 1500 Hz, 16-bit mono PCM wave file bytes.

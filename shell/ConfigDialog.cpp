@@ -108,7 +108,7 @@ void ConfigDialog::FormCreate() {
     BDG_->button(d.menus)->setChecked(true);
     SoundW_->button(d.sound)->setChecked(true);
 
-    const QString exercises = toQt(c_.file("aufgabe.gms"));
+    const QString exercises = QFile::decodeName(c_.file("aufgabe.gms").c_str());
     if (QFile::exists(exercises)) SE1_->setMaximum(exerciseUpperBound(exercises));
     SE1_->setValue(d.maxQuestions); // the spin box keeps it within its bounds
     DTD_->button(d.printer)->setChecked(true);

@@ -1,14 +1,13 @@
 #include "ControllerHost.h"
 #include "Wiring.h"
 
-#include "TextCodec.h"
-
 namespace brelvox {
 
-ControllerHost::ControllerHost(const QString& appDir, Services& services, QObject* parent)
+ControllerHost::ControllerHost(ProgramFolders folders, Services& services, QObject* parent)
     : QObject(parent) {
     elapsed_.start();
-    controller_ = std::make_unique<StandardController>(fromQt(appDir), timers_, clock_, services);
+    controller_ =
+        std::make_unique<StandardController>(std::move(folders), timers_, clock_, services);
     controller_->panel.onChanged = [this] {
         arm();
         emit changed();

@@ -4,6 +4,7 @@
 // handled event tells the view to repaint.
 #include "Clock.h"
 #include "Controller.h"
+#include "ProgramFolders.h"
 #include "TimerBank.h"
 
 #include <QElapsedTimer>
@@ -16,7 +17,7 @@ namespace brelvox {
 class ControllerHost final : public QObject {
     Q_OBJECT
 public:
-    ControllerHost(const QString& appDir, Services& services, QObject* parent = nullptr);
+    ControllerHost(ProgramFolders folders, Services& services, QObject* parent = nullptr);
     ~ControllerHost() override;
 
     Controller& controller() { return *controller_; }

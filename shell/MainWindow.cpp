@@ -122,13 +122,13 @@ QPushButton* toolButton(const QString& text, QWidget* parent) {
 
 } // namespace
 
-MainWindow::MainWindow(const QString& appDir, UserDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), appDir_(appDir), dialogs_(dialogs) {
+MainWindow::MainWindow(const ProgramPaths& paths, UserDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), paths_(paths), dialogs_(dialogs) {
     setWindowTitle(QStringLiteral("  Brelvox"));
     setWindowIcon(art::programIcon());
     services_ = std::make_unique<QtServices>(dialogs_);
     services_->setDialogParent(this);
-    host_ = std::make_unique<ControllerHost>(appDir_, *services_);
+    host_ = std::make_unique<ControllerHost>(paths_.folders(), *services_);
     connect(host_.get(), &ControllerHost::changed, this, &MainWindow::refresh);
 
     background_ = new BackgroundWidget(this);
@@ -296,7 +296,7 @@ void MainWindow::buildWorkspace() {
 
 void MainWindow::FormCreate() {
     SetTBSize();
-    QDir::setCurrent(appDir_);
+    QDir::setCurrent(paths_.programDir);
     loadBackground(QStringLiteral("intro11.BMP"));
     setCursor(Qt::ArrowCursor);
     auto& c = host_->controller();
@@ -304,7 +304,7 @@ void MainWindow::FormCreate() {
     frames_.clear();
     const auto names = art::transmitFrameNames();
     for (int i = 0; i < names.size(); ++i) {
-        QImage img(QDir(appDir_).filePath(names[i]));
+        QImage img(paths_.file(names[i]));
         if (img.isNull()) img = art::transmitFrame(i, QSize(160, 160));
         frames_.push_back(std::move(img));
     }
@@ -337,7 +337,7 @@ void MainWindow::AdaptLayout() {
 }
 
 void MainWindow::loadBackground(const QString& name) {
-    QImage img(QDir(appDir_).filePath(name));
+    QImage img(paths_.file(name));
     if (img.isNull()) {
         // A missing picture costs the learner nothing but the picture.
         img = name == QStringLiteral("intro11.BMP") ? art::introBackground(QSize(1280, 720))
@@ -392,7 +392,7 @@ void MainWindow::returnFromModule() {
 
 void MainWindow::Prfungsfragen1Click() {
     prepareForLaunch();
-    const auto result = launchQuestionModule(appDir_, this);
+    const auto result = launchQuestionModule(paths_.moduleFile, paths_.programDir, this);
     switch (result) {
     case ModuleResult::Missing:
         show();
@@ -422,7 +422,7 @@ void MainWindow::Vocabeltrainer1Click() {
         return;
     }
     QPointer<MainWindow> self(this);
-    QWidget* trainer = trainerFactory_(appDir_, [self] {
+    QWidget* trainer = trainerFactory_(paths_.programDir, [self] {
         if (!self) return;
         self->show();
         self->showStartScreen();

@@ -3,6 +3,7 @@
 // controller workspace and launches the vocabulary trainer and the exam
 // question module.
 #include "PanelModel.h"
+#include "ProgramPaths.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -31,11 +32,12 @@ class BackgroundWidget;
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    // Opens the vocabulary trainer; the trainer calls onClosed when it closes.
+    // Opens the vocabulary trainer on the program folder; the trainer calls
+    // onClosed when it closes.
     using TrainerFactory =
-        std::function<QWidget*(const QString& appDir, std::function<void()> onClosed)>;
+        std::function<QWidget*(const QString& programDir, std::function<void()> onClosed)>;
 
-    MainWindow(const QString& appDir, UserDialogs& dialogs, QWidget* parent = nullptr);
+    MainWindow(const ProgramPaths& paths, UserDialogs& dialogs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void setTrainerFactory(TrainerFactory factory) { trainerFactory_ = std::move(factory); }
@@ -82,7 +84,7 @@ private:
     void tickAnimation();
     void placeNotice();
 
-    QString appDir_;
+    ProgramPaths paths_;
     UserDialogs& dialogs_;
     std::unique_ptr<QtServices> services_;
     std::unique_ptr<ControllerHost> host_;

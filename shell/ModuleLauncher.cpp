@@ -7,20 +7,11 @@
 
 namespace brelvox {
 
-QString questionModuleFileName() {
-#if defined(Q_OS_WIN)
-    return QStringLiteral("Quenlit_dll.dll");
-#elif defined(Q_OS_MACOS)
-    return QStringLiteral("Quenlit_dll.dylib");
-#else
-    return QStringLiteral("Quenlit_dll.so");
-#endif
-}
-
-ModuleResult launchQuestionModule(const QString& appDir, QWidget* window) {
-    // Only the file in our own program directory, by its absolute path: never
-    // whatever a library search path would find under that name.
-    const QString path = QDir(appDir).absoluteFilePath(questionModuleFileName());
+ModuleResult launchQuestionModule(const QString& moduleFile, const QString& programDir,
+                                  QWidget* window) {
+    // Only our own file, by its absolute path: never whatever a library
+    // search path would find under that name.
+    const QString path = QDir(moduleFile).absolutePath();
     if (!QFileInfo(path).isFile()) return ModuleResult::Missing;
 
     QLibrary module(path);
@@ -31,7 +22,7 @@ ModuleResult launchQuestionModule(const QString& appDir, QWidget* window) {
         module.unload();
         return ModuleResult::NotLoadable;
     }
-    const QByteArray dir = QDir::toNativeSeparators(QDir(appDir).absolutePath()).toUtf8();
+    const QByteArray dir = QDir::toNativeSeparators(QDir(programDir).absolutePath()).toUtf8();
     show(window, dir.constData());
     module.unload();
     return ModuleResult::Returned;

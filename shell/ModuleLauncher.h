@@ -1,6 +1,5 @@
 #pragma once
-// Loads the exam question module from the program directory, calls it, and
-// unloads it again.
+// Loads the exam question module, calls it, and unloads it again.
 #include <QString>
 
 class QWidget;
@@ -9,10 +8,9 @@ namespace brelvox {
 
 enum class ModuleResult { Returned, Missing, NotLoadable };
 
-// The module's file name on this platform ("Quenlit_dll.so", "Quenlit_dll.dll").
-QString questionModuleFileName();
-
-// Blocks until the module's window closes.
-ModuleResult launchQuestionModule(const QString& appDir, QWidget* window);
+// Loads the module from moduleFile (an absolute path) and hands it the
+// program folder. Blocks until the module's window closes.
+ModuleResult launchQuestionModule(const QString& moduleFile, const QString& programDir,
+                                  QWidget* window);
 
 } // namespace brelvox

@@ -7,6 +7,7 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -32,7 +33,7 @@ void QtServices::updateOutputs() {
 }
 
 void QtServices::playWave(const std::string& path) {
-    const QString file = toQt(path);
+    const QString file = QFile::decodeName(path.c_str());
     if (!QFileInfo(file).isFile()) {
         waveFailed(file);
         return;

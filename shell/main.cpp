@@ -1,5 +1,6 @@
 #include "AboutBox.h"
 #include "MainWindow.h"
+#include "ProgramPaths.h"
 #include "SingleInstance.h"
 #include "UserDialogs.h"
 #include "VocabularyWindow.h"
@@ -69,14 +70,20 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brelvox"));
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
+    // Lets the desktop match the windows to the installed desktop entry (and its icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.morvane.brelvox"));
 
     brelvox::SingleInstance instance(brelvox::SingleInstance::defaultName());
     if (!instance.claim()) return 0;
 
-    // The program directory is the executable's: every program file lies beside it.
-    const QString appDir = QDir(QCoreApplication::applicationDirPath()).absolutePath();
+    // Where the program files are and where the learner's files live follows
+    // from where the executable lies (a build folder or an installation). A
+    // first start copies the shipped learner's files into place; should that
+    // fail, the first write into the folder reports it, naming the file.
+    const auto paths = brelvox::ProgramPaths::locate(QCoreApplication::applicationDirPath());
+    paths.provideLearnerFiles();
     brelvox::MessageBoxDialogs dialogs;
-    brelvox::MainWindow window(appDir, dialogs);
+    brelvox::MainWindow window(paths, dialogs);
     window.setTrainerFactory([](const QString& dir, std::function<void()> onClosed) {
         auto* trainer = new brelvox::TFormABC(dir, std::move(onClosed));
         trainer->setInformationBox([trainer] {

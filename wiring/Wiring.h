@@ -20,6 +20,10 @@ public:
         : Controller(std::move(appDir), timerBank, clk, svc) {
         wireStandard(*this);
     }
+    StandardController(ProgramFolders folders, TimerBank& timerBank, Clock& clk, Services& svc)
+        : Controller(std::move(folders), timerBank, clk, svc) {
+        wireStandard(*this);
+    }
 };
 
 } // namespace brelvox

@@ -93,6 +93,7 @@ protected:
         writeCatalogueTable(catalogue.fs(), records());
         table.emplace(QuestionTable::open(catalogue.fs()));
         module.ProgramDir = program.path();
+        module.UserDir = program.path();
         state.ShowCount = 2;
         state.LastSheetIndex = 1; // the first load counts as a change, as at creation
         run.setTable(&*table);
@@ -460,7 +461,7 @@ TEST_F(RunLogic, ReportStopsTheCountdownWhileOpenAndPlaysItsVerdict) {
 }
 
 TEST_F(RunLogic, ReportThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
-    module.ProgramDir = program.path() + "/fehlt";
+    module.UserDir = program.path() + "/fehlt";
     run.StartBClick();
     // Mid-run the clock goes on: the run still looks started, and a stopped
     // countdown would never warn nor expire.

@@ -53,6 +53,7 @@ protected:
         test::clearSettings();
         test::writeCatalogueArchive(program / kArchiveName, fixtureRecords());
         module.ProgramDir = program.path();
+        module.UserDir = program.path();
         environment.tempRoot = temp.fs();
     }
     void TearDown() override { test::clearSettings(); }

@@ -53,7 +53,8 @@ protected:
     void SetUp() override {
         copyShippedData(dir.path());
         extraSetup();
-        window = std::make_unique<MainWindow>(QString::fromStdString(dir.str()), dialogs);
+        window = std::make_unique<MainWindow>(
+            ProgramPaths::oneFolder(QString::fromStdString(dir.str())), dialogs);
         window->resize(1024, 700);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
