@@ -82,6 +82,7 @@ struct DialogueValues {
     int MemSlot = 0;
     int Timer9Mode = 0;
     int StoreSlot = 0;
+    int OverwriteArmed = 0; // 10 once the learner confirmed overwriting an occupied slot
     int AlertArmed = 0;
     int MemMenuState = 0;
     int ViewTypeCode = 0;

@@ -40,6 +40,7 @@ void wireStandard(Controller& c) {
     installDistressTimers(c);
     installPeerStationTimers(c);
     installAcknowledgementTimers(c);
+    installSaveTimers(c);
 }
 
 } // namespace brelvox
