@@ -80,7 +80,7 @@ void Timer13Timer(Controller& c) {
         p.peerLed = true;
         // The hint stays hidden while the learner is being told to tune channel 16.
         p.peerConfirmHintVisible =
-            !(p.display[1] == "     channel#: 16" && p.display[0] == "manuel tune then: ENT");
+            !(p.display[1] == "     channel#: 16" && p.display[0] == "manual tune then: ENT");
         p.peerColor = TextColor::Silver;
         p.peerPanelSilver = false;
         s.PeerBlinkPhase = false;
