@@ -242,6 +242,8 @@ void SpecialAnswerTick(Controller& c) {
 void Timer6Timer(Controller& c) {
     auto& s = c.state;
     c.timers.stop(TimerId::Timer6);
+    // The transmission is over: its picture goes with it.
+    c.panel.showAnimation(false);
     c.timers.setInterval(TimerId::Timer6, 1000);
     BeepON(c);
     if (s.RadioControl && s.DialogStep == 77) {
@@ -268,6 +270,7 @@ void Timer6Timer(Controller& c) {
 
 void Timer7Timer(Controller& c) {
     c.timers.stop(TimerId::Timer7);
+    c.panel.showAnimation(false);
     setMemoLine(c, 0, kWaiting);
     ShowAcknowledgement(c, c.state.RelayAddrSet ? 2 : 1);
     c.panel.setKey(Key::Ent, true);

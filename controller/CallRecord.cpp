@@ -140,15 +140,20 @@ void LogSentCall(Controller& c, std::uint8_t kind) {
     auto& s = c.state;
     if (s.ResendCall) return;
     const std::string log{cdu::section::CallWas};
-    if (!s.SentCallLogged) {
+    // Two calls log twice per transmission: the distress alert (when it is
+    // sent and when the radio is tuned) and the relay (5, then 4 in the same
+    // key). Only that second logging completes entry 0; any other logging is
+    // a transmission of its own, even when no reset came between them.
+    const bool sameTransmission =
+        (s.LoggedKind == 6 && kind == 6) || (s.LoggedKind == 5 && kind == 4);
+    if (!sameTransmission) {
         // A new transmission: everything moves down one place, the oldest of
         // the five drops off, and entry 0 starts empty.
         for (int i = 3; i >= 0; --i)
             copyEntry(c, log, i, log, i + 1);
         clearEntry(c, log, 0);
-        s.SentCallLogged = true;
     }
-    // A second log call of the same transmission completes entry 0.
+    s.LoggedKind = kind;
     auto put = [&](const char* f, const std::string& v) { putField(c, log, f, 0, v); };
     const auto orDefault = [](const std::string& v, const char* d) {
         return v.empty() ? std::string(d) : v;

@@ -91,7 +91,7 @@ struct DialogueValues {
     bool CallFromMemMenu = false;
     bool ResendCall = false;
     bool MemSlotShown = false;
-    bool SentCallLogged = false; // this transmission already has its log entry
+    std::uint8_t LoggedKind = 0; // the kind of the last log entry of this transmission
     int AcknKind = 0;
     bool OwnPosMode = false;
     bool AlertPrepared = false;

@@ -115,6 +115,8 @@ void distressMenuBlock(Controller& c) {
             // are set first so that the transmission finds them as it would.
             BeepON(c);
         } else {
+            // A new distress alert: whatever was logged before is another call.
+            s.LoggedKind = 0;
             p.setKey(Key::Next, false);
             if (s.OldMenuMode) {
                 LoadMemo(c, "[SOS1A]");
@@ -139,6 +141,9 @@ void distressMenuBlock(Controller& c) {
         p.setKey(Key::Call, false);
         p.setKey(Key::Next, false);
         p.setKey(Key::Ent, true);
+        // Sent from the review pages: their ENT would otherwise take the
+        // transmission's ENT (sent at once with radio control) as "back".
+        s.PageFlag = false;
         transmitWithAlarm(c);
         break;
     case KeyCodes::Next: {

@@ -51,7 +51,7 @@ struct PanelModel {
     bool displayBold = true; // not at high resolutions, where bold Courier smears
 
     // Memo2, the peer station's display, and its panel.
-    std::array<std::string, 2> peer{};
+    std::array<std::string, 2> peer{"       DSC on watch", ".............."};
     TextColor peerColor = TextColor::Black;
     bool peerPanelSilver = true;
 

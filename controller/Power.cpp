@@ -132,8 +132,10 @@ void ControllerReset(Controller& c) {
     p.resetHintVisible = false;
     t.stop(TimerId::Timer13);
     // An answer still waiting for the peer's CLR ends with the call: a later
-    // click there would otherwise confirm a distress alert nobody sent.
-    p.peerClrEnabled = false;
+    // click there would otherwise confirm a distress alert nobody sent. The
+    // peer station's notice is different: it stays until it is confirmed, so
+    // its CLR must stay live (a power cycle resets without confirming it).
+    p.peerClrEnabled = p.peerNoticeVisible;
 
     p.displayColor = TextColor::Black;
     p.peerColor = TextColor::Black;
@@ -208,6 +210,8 @@ void ApplyPowerOffState(Controller& c) {
     p.channelKeysEnabled = false;
     p.hotspotsEnabled = false;
     p.peer = {kPowerOffPeer1, kPowerOffPeer2};
+    // A notice still waiting is confirmed once the device is on again.
+    p.peerClrEnabled = false;
     c.state.ChannelText = "--";
     p.channelText = "--";
     p.powerOffHintVisible = true;

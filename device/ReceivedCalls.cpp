@@ -17,6 +17,7 @@ void installPeerStationTimers(Controller& c) {
 
 void Timer11Timer(Controller& c) {
     c.timers.stop(TimerId::Timer11);
+    c.panel.showAnimation(false);
     // The same timer ends the self test's modem check and a relay's
     // transmission.
     if (c.state.SelfTestMenu) {
