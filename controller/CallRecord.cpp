@@ -140,12 +140,14 @@ void LogSentCall(Controller& c, std::uint8_t kind) {
     auto& s = c.state;
     if (s.ResendCall) return;
     const std::string log{cdu::section::CallWas};
-    // Two calls log twice per transmission: the distress alert (when it is
-    // sent and when the radio is tuned) and the relay (5, then 4 in the same
-    // key). Only that second logging completes entry 0; any other logging is
-    // a transmission of its own, even when no reset came between them.
-    const bool sameTransmission =
-        (s.LoggedKind == 6 && kind == 6) || (s.LoggedKind == 5 && kind == 4);
+    // Some calls log twice per transmission: the distress alert (when it is
+    // sent and when the radio is tuned), the relay (5, then 4 in the same
+    // key) and the special calls (7, then 9). Only that second logging
+    // completes entry 0; any other logging is a transmission of its own, even
+    // when no reset came between them.
+    const bool sameTransmission = (s.LoggedKind == 6 && kind == 6) ||
+                                  (s.LoggedKind == 5 && kind == 4) ||
+                                  (s.LoggedKind == 7 && kind == 9);
     if (!sameTransmission) {
         // A new transmission: everything moves down one place, the oldest of
         // the five drops off, and entry 0 starts empty.

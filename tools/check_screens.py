@@ -161,7 +161,7 @@ FIXED = {
                  [one_of(PRIORITIES, "priority word")]),
     "MNPrio1": ([], [exact("        urgency")]),
     "MNPrio2": ([], [exact("        safety")]),
-    "DRSI8": ([exact("manuel tune then: ENT")], [exact("     channel#: 16")]),
+    "DRSI8": ([exact("manual tune then: ENT")], [exact("     channel#: 16")]),
     "RUF6": ([], [not_exact("    no reason given", "reserved for the code")]),
     "set3": ([], [exact(" edit: CLR  accept: ENT")]),
     "set10": ([at(13, "0123456789")], [at(2, "CLR"), at(7, "CALL"), at(13, "NEXT")]),

@@ -31,12 +31,12 @@ TEST(Sim, PrintsTheWatchScreenWithATickingClock) {
                           "ini PositionGPS 1\nini Nowhere key\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "display: \"     DSC on watch\" \"     12:00:01 UTC\"\n"
-                     "peer: \"\" \"       12:00:01  UTC\"\n"
+                     "peer: \"       DSC on watch\" \"       12:00:01  UTC\"\n"
                      "channel: \"16\"\n"
                      "led: off\n"
                      "keys: SOS CALL CLR RST NEXT ENT 1 2 3 4 5 6 7 8 9 0\n"
                      "display: \"     DSC on watch\" \"     12:00:02 UTC\"\n"
-                     "peer: \"\" \"       12:00:02  UTC\"\n"
+                     "peer: \"       DSC on watch\" \"       12:00:02  UTC\"\n"
                      "channel: \"16\"\n"
                      "led: off\n"
                      "keys: SOS CALL CLR RST NEXT ENT 1 2 3 4 5 6 7 8 9 0\n"
