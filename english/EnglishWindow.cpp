@@ -233,11 +233,13 @@ void EnglishWindow::buildControls() {
 
     // Right: the task, the text, the answer and the result.
     auto* right = new QVBoxLayout;
+    rightColumn = right;
     right->setSpacing(6);
     headingLabel = makeLabel(plex, "headingLabel", {}, kGold, true);
     setPointSize(headingLabel, 14, true);
     instructionLabel = makeLabel(plex, "instructionLabel", {}, kHint);
     instructionLabel->setWordWrap(true);
+    setPointSize(instructionLabel, 11);
     sourceLabel = makeLabel(plex, "sourceLabel", {}, white, true);
     sourceView = new QTextBrowser(plex);
     sourceView->setObjectName(QStringLiteral("sourceView"));
@@ -281,6 +283,7 @@ void EnglishWindow::buildControls() {
     right->addLayout(buttons);
     right->addWidget(resultView, 3);
     right->addWidget(legendLabel);
+    right->addStretch(1);
 
     auto* columns = new QHBoxLayout(plex);
     columns->setContentsMargins(16, 14, 16, 14);
@@ -364,8 +367,9 @@ void EnglishWindow::render() {
     setBase(answerEdit,
             p.answerEnabled ? QColor(Qt::white) : QApplication::palette().color(QPalette::Button));
 
+    checkButton->setVisible(p.stage != Stage::None);
     checkButton->setEnabled(p.canCheck);
-    translateButton->setVisible(p.mode == Mode::Dictation);
+    translateButton->setVisible(p.mode == Mode::Dictation && p.stage != Stage::None);
     translateButton->setEnabled(p.canTranslate);
     listenButton->setText(p.listenCaption.empty() ? QStringLiteral("Noch einmal anhören")
                                                   : qt(p.listenCaption));
@@ -391,6 +395,11 @@ void EnglishWindow::render() {
     resultView->setVisible(marks || comparison);
     legendLabel->setVisible(marks);
     resultView->setHtml(resultHtml());
+    // Before a task nothing but the heading and the instruction: they stay
+    // at the top instead of spreading over the window.
+    const bool views =
+        !sourceView->isHidden() || !answerEdit->isHidden() || !resultView->isHidden();
+    rightColumn->setStretch(rightColumn->count() - 1, views ? 0 : 1);
 }
 
 QString EnglishWindow::resultHtml() const {

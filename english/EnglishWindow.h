@@ -20,6 +20,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTextBrowser;
+class QVBoxLayout;
 
 namespace brelvox::english {
 
@@ -94,6 +95,7 @@ private:
     QLabel* verdictLabel = nullptr;
     QTextBrowser* resultView = nullptr;
     QLabel* legendLabel = nullptr;
+    QVBoxLayout* rightColumn = nullptr; // its last item takes the room the hidden views leave
 };
 
 } // namespace brelvox::english

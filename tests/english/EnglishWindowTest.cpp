@@ -3,6 +3,7 @@
 // the voice replaced by a recorder. With BRELVOX_SCREENSHOT_DIR set, the
 // dictation result and the translation comparison are saved as pictures.
 #include "EnglishWindow.h"
+#include "FliteVoice.h"
 #include "LearnerResults.h"
 #include "TempDir.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -153,6 +155,7 @@ TEST_F(EnglishWindowTest, WalksASpellingTask) {
 
 TEST_F(EnglishWindowTest, WithoutAVoiceItSaysSoAndShowsTheTextToRead) {
     open(false);
+    screenshot("english-start-without-voice.png");
     auto* notice = child<QLabel>("voiceNotice");
     EXPECT_TRUE(notice->isVisible());
     EXPECT_TRUE(notice->text().contains("Keine Sprachausgabe"));
@@ -176,6 +179,31 @@ TEST_F(EnglishWindowTest, AResultThatCannotBeKeptIsToldAndClosingGivesTheMainWin
     window->close();
     QApplication::processEvents();
     EXPECT_TRUE(closed);
+}
+
+// The real voice: speak() hands the text to the voice's own thread and
+// returns at once; what it said is over by itself, played out or, without a
+// sound output, reported. A rendering overtaken by stop() and a new request
+// is dropped, not played or reported late.
+TEST(RadioVoice, SpeaksWithoutHoldingTheWindow) {
+    if (!flite_voice::available()) GTEST_SKIP() << "built without a voice";
+    RadioVoice voice;
+    QSignalSpy changes(&voice, &RadioVoice::speakingChanged);
+    QSignalSpy failures(&voice, &RadioVoice::failed);
+    voice.speak(QStringLiteral("mayday mayday mayday, this is sailing yacht lucy."), 2);
+    voice.stop();
+    EXPECT_FALSE(voice.speaking());
+    voice.speak(QStringLiteral("over."), 1);
+    EXPECT_TRUE(voice.speaking()) << "not rendered on the window's thread";
+    const qsizetype before = changes.count();
+    while (voice.speaking() && changes.wait(20000)) {
+    }
+    EXPECT_GT(changes.count(), before);
+    EXPECT_FALSE(voice.speaking());
+    EXPECT_LE(failures.count(), 1) << "only the last request is answered";
+    if (!voice.available()) {
+        EXPECT_EQ(failures.count(), 1) << "no sound output is reported";
+    }
 }
 
 } // namespace
