@@ -18,6 +18,9 @@ constexpr int kCostMissing = 2;
 constexpr int kCostExtra = 2;
 constexpr int kCostSwapped = 2;
 
+constexpr std::size_t kMaxTypedPerSaid = 3;
+constexpr std::size_t kMaxTypedBeyond = 50;
+
 constexpr std::array<std::string_view, 10> kNumberWords = {"zero", "one", "two",   "three", "four",
                                                            "five", "six", "seven", "eight", "nine"};
 
@@ -90,7 +93,10 @@ bool misspeltWord(std::string_view expected, std::string_view typed) {
 
 Alignment alignWords(const std::vector<std::string>& expected,
                      const std::vector<std::string>& typed, bool lettersForCode) {
-    const std::size_t n = expected.size(), m = typed.size();
+    // The table grows with both lengths: text pasted far beyond what was
+    // said is not aligned word by word; every word past the limit is extra.
+    const std::size_t n = expected.size();
+    const std::size_t m = std::min(typed.size(), kMaxTypedPerSaid * n + kMaxTypedBeyond);
     constexpr int kInf = std::numeric_limits<int>::max() / 4;
     // cost[i][j]: the cheapest marking of expected[i..] against typed[j..].
     std::vector<std::vector<int>> cost(n + 1, std::vector<int>(m + 1, kInf));
@@ -181,6 +187,10 @@ Alignment alignWords(const std::vector<std::string>& expected,
             a.points -= 1;
             break;
         }
+    }
+    for (std::size_t k = m; k < typed.size(); ++k) {
+        a.words.push_back({WordMark::Extra, {}, typed[k]});
+        a.points -= 1;
     }
     a.points = std::max(0, a.points);
     return a;
