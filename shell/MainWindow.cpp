@@ -208,6 +208,8 @@ void MainWindow::buildWorkspace() {
     FragPop_ = new QMenu(this);
     FragPop_->addAction(QStringLiteral("&Prüfungsfragen"), this, &MainWindow::Prfungsfragen1Click);
     FragPop_->addAction(QStringLiteral("&Vocabeltrainer"), this, &MainWindow::Vocabeltrainer1Click);
+    FragPop_->addAction(QStringLiteral("&Englisch: Diktat und Übersetzung"), this,
+                        &MainWindow::Englisch1Click);
     connect(BitBtn2, &QPushButton::clicked, this,
             [this, BitBtn2] { FragPop_->popup(BitBtn2->mapToGlobal(QPoint(0, 40))); });
     solutionsMenu_ = new QMenu(this);
@@ -413,16 +415,23 @@ void MainWindow::Prfungsfragen1Click() {
 }
 
 void MainWindow::Vocabeltrainer1Click() {
+    openTrainer(trainerFactory_, QStringLiteral("Der Vokabeltrainer ist nicht verfügbar."));
+}
+
+void MainWindow::Englisch1Click() {
+    openTrainer(englishFactory_, QStringLiteral("Die Englisch-Übungen sind nicht verfügbar."));
+}
+
+void MainWindow::openTrainer(const TrainerFactory& factory, const QString& missing) {
     prepareForLaunch();
-    if (!trainerFactory_) {
+    if (!factory) {
         show();
-        dialogs_.error(this, QStringLiteral("Modulfehler"),
-                       QStringLiteral("Der Vokabeltrainer ist nicht verfügbar."));
+        dialogs_.error(this, QStringLiteral("Modulfehler"), missing);
         showStartScreen();
         return;
     }
     QPointer<MainWindow> self(this);
-    QWidget* trainer = trainerFactory_(paths_.programDir, [self] {
+    QWidget* trainer = factory(paths_.programDir, [self] {
         if (!self) return;
         self->show();
         self->showStartScreen();

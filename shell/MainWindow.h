@@ -41,6 +41,8 @@ public:
     ~MainWindow() override;
 
     void setTrainerFactory(TrainerFactory factory) { trainerFactory_ = std::move(factory); }
+    // Opens the English exercises, in the same way.
+    void setEnglishFactory(TrainerFactory factory) { englishFactory_ = std::move(factory); }
 
     ControllerHost& host() { return *host_; }
     ControllerPanel* controllerPanel() const { return controllerPanel_; }
@@ -56,6 +58,7 @@ public:
     void InhaltClick();
     void Prfungsfragen1Click();
     void Vocabeltrainer1Click();
+    void Englisch1Click();
     void BitBtn3Click();
     void BitBtn10Click();
     // Brings the window to the front: restored if minimised, else raised.
@@ -81,6 +84,7 @@ private:
     void loadBackground(const QString& name);
     void prepareForLaunch();
     void returnFromModule();
+    void openTrainer(const TrainerFactory& factory, const QString& missing);
     void tickAnimation();
     void placeNotice();
 
@@ -89,6 +93,7 @@ private:
     std::unique_ptr<QtServices> services_;
     std::unique_ptr<ControllerHost> host_;
     TrainerFactory trainerFactory_;
+    TrainerFactory englishFactory_;
 
     BackgroundWidget* background_ = nullptr;
     QWidget* startPage_ = nullptr;

@@ -1,4 +1,5 @@
 #include "AboutBox.h"
+#include "EnglishWindow.h"
 #include "MainWindow.h"
 #include "ProgramPaths.h"
 #include "SingleInstance.h"
@@ -16,8 +17,8 @@
 namespace {
 
 // --screenshots DIR: shows the start screen, the workspace, the configuration
-// dialog, a distress alert, the exam questions and the vocabulary trainer one
-// after the other, saves each as a PNG, and ends.
+// dialog, a distress alert, the exam questions, the vocabulary trainer and the
+// English exercises one after the other, saves each as a PNG, and ends.
 // Used to look at the program as a learner sees it.
 void scheduleScreenshots(brelvox::MainWindow& window, const QString& dir) {
     auto grab = [dir](const QString& name) {
@@ -53,9 +54,16 @@ void scheduleScreenshots(brelvox::MainWindow& window, const QString& dir) {
                         });
                         window.Prfungsfragen1Click();
                         window.Vocabeltrainer1Click();
-                        QTimer::singleShot(1500, &window, [grab] {
+                        QTimer::singleShot(1500, &window, [&window, grab] {
                             grab(QStringLiteral("7-vocabulary.png"));
-                            QCoreApplication::exit(0);
+                            for (QWidget* w : QApplication::topLevelWidgets())
+                                if (w->objectName() == QLatin1String("TFormABC") && w->isVisible())
+                                    w->close();
+                            window.Englisch1Click();
+                            QTimer::singleShot(1500, &window, [grab] {
+                                grab(QStringLiteral("8-english.png"));
+                                QCoreApplication::exit(0);
+                            });
                         });
                     });
                 });
@@ -91,6 +99,14 @@ int main(int argc, char** argv) {
             box.exec();
         });
         return trainer;
+    });
+    window.setEnglishFactory([](const QString& dir, std::function<void()> onClosed) {
+        auto* english = new brelvox::english::EnglishWindow(dir, std::move(onClosed));
+        english->setInformationBox([english] {
+            brelvox::AboutBox box(english);
+            box.exec();
+        });
+        return english;
     });
     QObject::connect(&instance, &brelvox::SingleInstance::activateRequested, &window,
                      &brelvox::MainWindow::activateFromOutside);

@@ -3,6 +3,7 @@
 #include "Cp1252.h"
 #include "Errors.h"
 #include "HelpWindow.h"
+#include "TrainerStyle.h"
 #include "VocabularyPictures.h"
 #include "VocabularyPrintout.h"
 
@@ -54,29 +55,6 @@ std::string toCp1252(const QString& text) {
     return utf8ToCp1252(text.toStdString());
 }
 
-// The blue of the trainer, darker towards the bottom, with an optional line
-// of accent colour along the bottom edge.
-class GradientPanel : public QFrame {
-public:
-    GradientPanel(QColor top, QColor bottom, QWidget* parent, QColor accent = {})
-        : QFrame(parent), top_(top), bottom_(bottom), accent_(accent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        QLinearGradient fill(0, 0, 0, height());
-        fill.setColorAt(0, top_);
-        fill.setColorAt(1, bottom_);
-        p.fillRect(rect(), fill);
-        if (accent_.isValid()) p.fillRect(QRect(0, height() - 3, width(), 3), accent_);
-    }
-
-private:
-    QColor top_;
-    QColor bottom_;
-    QColor accent_;
-};
-
 // The list has one tab stop at 130 dialog units (a quarter of the average
 // character width each): room for the longest German term of 30 characters
 // before the translation begins.
@@ -105,40 +83,6 @@ public:
         painter->restore();
     }
 };
-
-void setShown(std::initializer_list<QWidget*> widgets, bool shown) {
-    for (QWidget* w : widgets)
-        w->setVisible(shown);
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QColor colour,
-                  bool bold = false) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    if (bold) {
-        QFont f = label->font();
-        f.setBold(true);
-        label->setFont(f);
-    }
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text,
-                        const QString& hint = {}) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    // RETURN on a focused button presses it, as the learner expects after an
-    // answer, when the focus waits on "Weiter".
-    button->setAutoDefault(true);
-    if (!hint.isEmpty()) {
-        button->setToolTip(hint);
-        if (text.isEmpty()) button->setAccessibleName(hint);
-    }
-    return button;
-}
 
 } // namespace
 
@@ -238,8 +182,7 @@ void TFormABC::setPicker(VocabularyQuiz::Picker pick) {
 void TFormABC::buildControls() {
     const QColor white(Qt::white);
 
-    titlePanel =
-        new GradientPanel(QColor(10, 36, 80), QColor(6, 22, 52), this, QColor(230, 180, 40));
+    titlePanel = trainer_style::titlePanel(this);
     titlePanel->setObjectName(QStringLiteral("titlePanel"));
     titleLabel = makeLabel(titlePanel, "titleLabel",
                            QStringLiteral("Vokabeltrainer zum Betriebsfunkzeugnis"), white, true);
@@ -250,14 +193,14 @@ void TFormABC::buildControls() {
     BitBtn2 = makeButton(titlePanel, "BitBtn2", {}, QStringLiteral("Hilfe zum Vokabeltrainer"));
     BitBtn1 = makeButton(titlePanel, "BitBtn1", {}, QStringLiteral("Vokabeltrainer beenden"));
 
-    Plex = new GradientPanel(QColor(28, 92, 170), QColor(12, 50, 112), this);
+    Plex = trainer_style::workPanel(this);
     Plex->setObjectName(QStringLiteral("Plex"));
     dictionaryLabel =
         makeLabel(Plex, "dictionaryLabel", QStringLiteral("Wörterbuch Auswahl :"), white, true);
     BitBtn8 = makeButton(Plex, "BitBtn8", {}, QStringLiteral("Auswahl des Wörterbuchs"));
     // Shown until a flag picture sets the direction (German to English is
     // the direction the trainer starts in without one).
-    Label10 = makeLabel(Plex, "Label10", kGermanToEnglish, QColor(255, 222, 110), true);
+    Label10 = makeLabel(Plex, "Label10", kGermanToEnglish, trainer_style::kGold, true);
     SBut = makeButton(Plex, "SBut", kAsk, QStringLiteral("Abfrage einzelner Vokabeln"));
     allbut = makeButton(Plex, "allbut", QStringLiteral("Alle Vokabeln"),
                         QStringLiteral("Anzeige aller Vokabeln"));
@@ -287,12 +230,12 @@ void TFormABC::buildControls() {
     Edit2->installEventFilter(this);
 
     Label9 = makeLabel(Plex, "Label9", QStringLiteral("(Eingabe mit Return bestätigen)"),
-                       QColor(200, 218, 245));
+                       trainer_style::kHint);
     Label9->setAlignment(Qt::AlignCenter);
-    Label13 = makeLabel(Plex, "Label13", QStringLiteral("Richtig !"), QColor(120, 235, 120), true);
-    Label6 = makeLabel(Plex, "Label6", QStringLiteral("Falsch"), QColor(255, 120, 110), true);
+    Label13 = makeLabel(Plex, "Label13", QStringLiteral("Richtig !"), trainer_style::kRight, true);
+    Label6 = makeLabel(Plex, "Label6", QStringLiteral("Falsch"), trainer_style::kWrong, true);
     Label12 = makeLabel(Plex, "Label12", QStringLiteral("richtige Antwort:"), white);
-    Label7 = makeLabel(Plex, "Label7", {}, QColor(255, 222, 110), true);
+    Label7 = makeLabel(Plex, "Label7", {}, trainer_style::kGold, true);
     Label11 = makeLabel(Plex, "Label11", {}, white);
     for (QLabel* l : {Label13, Label6, Label12, Label7, Label11})
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

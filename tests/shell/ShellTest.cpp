@@ -16,10 +16,12 @@
 #include "VocabularyWindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QLocalSocket>
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -206,6 +208,32 @@ TEST_F(ShellTest, TheVocabularyTrainerTakesThePlaceOfTheWindowAndGivesItBack) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->startControllerButton()->isVisible());
     EXPECT_FALSE(window->workspaceShown());
+}
+
+TEST_F(ShellTest, TheEnglishExercisesOpenFromTheQuestionMenuAndGiveTheWindowBack) {
+    QPointer<QWidget> english;
+    window->setEnglishFactory([&](const QString& appDir, std::function<void()> onClosed) {
+        EXPECT_EQ(appDir, QString::fromStdString(dir.str()));
+        auto* w = new QWidget;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(w, &QObject::destroyed, [run = std::move(onClosed)] { run(); });
+        english = w;
+        return w;
+    });
+    openWorkspace();
+    QAction* entry = nullptr;
+    for (QMenu* menu : window->findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (a->text() == QStringLiteral("&Englisch: Diktat und Übersetzung")) entry = a;
+    ASSERT_NE(entry, nullptr) << "an entry of \"Ihre Fragen ... ?\"";
+    entry->trigger();
+    ASSERT_TRUE(english);
+    EXPECT_TRUE(english->isVisible());
+    EXPECT_FALSE(window->isVisible());
+    english->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->startControllerButton()->isVisible());
 }
 
 // --- the question module -------------------------------------------------

@@ -1,0 +1,103 @@
+// What comes from outside, hostile or broken: the text file, the results
+// file and what the learner types. Seeds and a fixed series of mutations of
+// them, so every build (and the sanitizer build) runs the readers and the
+// comparison on it; nothing may crash or break its own rules.
+#include "EnglishTexts.h"
+#include "LearnerResults.h"
+#include "ModelTranslation.h"
+#include "SpellingDrill.h"
+#include "TempDir.h"
+#include "WordAlignment.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace brelvox::english {
+namespace {
+
+std::string mutated(const std::string& seed, std::mt19937& rng) {
+    std::string m = seed.substr(0, std::min<std::size_t>(seed.size(), 4096));
+    const int edits = 1 + int(rng() % 8);
+    for (int e = 0; e < edits; ++e) {
+        const auto pos = m.empty() ? 0 : rng() % m.size();
+        switch (rng() % 4) {
+        case 0:
+            if (!m.empty()) m[pos] = char(rng());
+            break;
+        case 1:
+            m.insert(pos, 1, "[]{}|:\t\n\xC3\xB0'°"[rng() % 13]);
+            break;
+        case 2:
+            if (!m.empty()) m.erase(pos, 1 + rng() % 16);
+            break;
+        default:
+            m.insert(pos, m.substr(pos, rng() % 64));
+            break;
+        }
+    }
+    return m;
+}
+
+template <typename Target> void replay(const std::vector<std::string>& seeds, Target target) {
+    std::mt19937 rng(20260601);
+    for (const auto& seed : seeds) {
+        target(seed);
+        for (int round = 0; round < 300; ++round)
+            target(mutated(seed, rng));
+    }
+}
+
+const std::string kMessage = "MAYDAY MAYDAY MAYDAY, this is DJ2345, position 54°30'N 007°15'E, "
+                             "1430 UTC, 2.5 knots, niner. Over.";
+
+TEST(HostileInput, TheTextFileReaderAndItsCheck) {
+    const std::string shipped = test::readFile(test::shippedDataDir() / "english.txt");
+    replay({shipped.substr(0, 3000), "[E01 mayday]\nen: x\nde: {a|b} {c}\n[spelling]\nAB 1\n", ""},
+           [](const std::string& text) {
+               const EnglishTexts t = parseEnglishTexts(text);
+               for (const auto& m : t.messages)
+                   EXPECT_EQ(m.id[0], 'E');
+               // The check reports, it does not fail.
+               checkEnglishTexts(t, [](std::string_view) { return true; });
+           });
+}
+
+TEST(HostileInput, TheResultsReaderAfterAnyDamage) {
+    test::TempDir dir;
+    const auto file = dir / "results.tsv";
+    const LearnerResult last{"2026-06-01T12:00:00", "english-dictation", "E01", 3, 4, false};
+    replay({"# heading\n2026-06-01T11:00:00\texam-sheet\t  Fragebogen 1\t40\t45\t1\n", ""},
+           [&](const std::string& text) {
+               test::writeFile(file, text);
+               for (const auto& r : readLearnerResults(file))
+                   EXPECT_LE(r.score, r.max);
+               // Whatever was there, the result appended is read back last.
+               ASSERT_TRUE(appendLearnerResult(file, last));
+               const auto back = readLearnerResults(file);
+               ASSERT_FALSE(back.empty());
+               EXPECT_EQ(back.back(), last);
+           });
+}
+
+TEST(HostileInput, WhateverTheLearnerTypes) {
+    const auto said = wordList(spokenWords(kMessage));
+    const auto model = parseModelTranslation("{MAYDAY}, {Position 54°30' N}, {DJ2345}");
+    replay({kMessage, "äöüß ÄÖÜ é \xFF\xFE \xC3", ""}, [&](const std::string& typed) {
+        const Alignment a = alignWords(said, wordList(spokenWords(typed)));
+        EXPECT_LE(a.points, a.maxPoints);
+        EXPECT_GE(a.points, 0);
+        checkTranslation(*model, typed, Language::German);
+        checkSpelt("DB 2345", typed);
+        checkWrittenDown("DB 2345", typed);
+    });
+    // A whole book pasted into a dictation is marked, not aligned to the end.
+    std::vector<std::string> book(200000, "word");
+    const Alignment pasted = alignWords(said, book);
+    EXPECT_EQ(pasted.count(WordMark::Extra) + pasted.count(WordMark::Wrong),
+              static_cast<int>(book.size()));
+    EXPECT_EQ(pasted.points, 0);
+}
+
+} // namespace
+} // namespace brelvox::english
