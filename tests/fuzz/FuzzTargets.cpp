@@ -4,7 +4,9 @@
 #include "Controller.h"
 #include "Display.h"
 #include "IniFile.h"
+#include "VocabularyQuiz.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,23 +14,28 @@
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace brelvox::fuzz {
-namespace {
 
-// One private directory per process, reused for every input.
 const std::filesystem::path& workDir() {
     static const std::filesystem::path dir = [] {
         std::string p = (std::filesystem::temp_directory_path() / "brelvox-fuzz-XXXXXX").string();
         if (!::mkdtemp(p.data())) std::abort();
+        // Gone again when the process ends normally.
+        static const std::string* const kept = new std::string(p);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(*kept, ec);
+        });
         return std::filesystem::path(p);
     }();
     return dir;
 }
 
-void put(const std::filesystem::path& p, const std::uint8_t* data, std::size_t size) {
+void put(const std::filesystem::path& p, std::string_view bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 void check(bool ok, const char* what) {
@@ -36,6 +43,12 @@ void check(bool ok, const char* what) {
         std::fprintf(stderr, "fuzz: broken rule: %s\n", what);
         std::abort();
     }
+}
+
+namespace {
+
+std::string_view bytesOf(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
 }
 
 class QuietServices final : public Services {
@@ -50,7 +63,7 @@ public:
 
 void iniFile(const std::uint8_t* data, std::size_t size) {
     const auto path = workDir() / "cdu.ini";
-    put(path, data, size);
+    put(path, bytesOf(data, size));
     IniFile ini(path.string());
     // Names taken from the input itself reach the odd corners of the parser.
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -77,7 +90,7 @@ void screenScript(const std::uint8_t* data, std::size_t size) {
     static VirtualClock clock(fromParts({2026, 1, 1, 0, 0, 0, 0}), timers);
     static QuietServices services;
     static Controller c(workDir().string(), timers, clock, services);
-    put(workDir() / "Option1.txt", data, size);
+    put(workDir() / "Option1.txt", bytesOf(data, size));
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto nl = text.find('\n');
     const std::string section =
@@ -94,6 +107,35 @@ void screenScript(const std::uint8_t* data, std::size_t size) {
                   c.state.DisplayLine2.size() <= kDisplayLineMax,
               "template entry keeps the line length");
     }
+}
+
+void vocabulary(const std::uint8_t* data, std::size_t size) {
+    const auto path = workDir() / "dict.voc";
+    put(path, bytesOf(data, size));
+    // The draws come from the input too, so they reach every pair.
+    std::size_t next = 0;
+    VocabularyQuiz quiz(path.string(), [&](int count) {
+        const int k = size ? data[next++ % size] % count : 0;
+        return k;
+    });
+    quiz.countLines();
+    const auto all = quiz.file().readAll();
+    check(all.size() == static_cast<std::size_t>(quiz.VocLineCount() + 1) / 2,
+          "the pairs are the lines taken two at a time");
+    for (const auto& p : all)
+        check(p.german.find('\n') == std::string::npos && p.english.find('\n') == std::string::npos,
+              "a word never holds a line end");
+    for (int round = 0; round < 4; ++round) {
+        quiz.setEnglishToGerman(round & 1);
+        quiz.drawPair();
+        if (!quiz.hasPair()) break;
+        quiz.expectedCode();
+        quiz.answer(round < 2 ? quiz.expectedWord() : quiz.askedWord());
+    }
+    check(quiz.RightCount() <= quiz.AskedCount(), "no more right answers than questions");
+    // Sorting with a comparator that is not a strict order would run wild.
+    check(quiz.printLines().size() == quiz.listLines().size(),
+          "the printout has a line per list line");
 }
 
 } // namespace brelvox::fuzz
