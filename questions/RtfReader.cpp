@@ -175,7 +175,7 @@ std::optional<RtfDocument> readRtf(std::string_view in) {
         } else if (word == "ulnone") {
             g.chars.underline = false;
         } else if (word == "cf") {
-            g.chars.colour = static_cast<int>(param);
+            g.chars.colour = param > 0 ? static_cast<int>(param) : 0; // 0: the automatic colour
         } else if (word == "fs") {
             g.chars.halfPoints = hasParam && param > 0 ? static_cast<int>(param) : 24;
         } else if (word == "plain") {

@@ -55,9 +55,9 @@ void openAsTheWindowDoes(const std::filesystem::path& dir) {
             for (const bool simplified : {false, true}) {
                 const auto selection = table.select(p, simplified);
                 const auto points = table.totalPoints(selection);
-                check(points >= 0 && static_cast<qint64>(points) <=
-                                         static_cast<qint64>(selection.size()) *
-                                             quenlit::QuestionTable::kMaxPoints,
+                check(points >= 0 &&
+                          static_cast<qint64>(points) <= static_cast<qint64>(selection.size()) *
+                                                             quenlit::QuestionTable::kMaxPoints,
                       "the points of a selection are within what its questions can have");
             }
         }
@@ -72,7 +72,8 @@ void openAsTheWindowDoes(const std::filesystem::path& dir) {
 void dbfTable(const std::uint8_t* data, std::size_t size) {
     std::uint32_t tableSize = 0;
     if (size >= 4) std::memcpy(&tableSize, data, 4); // little-endian machines only
-    const std::string_view rest(reinterpret_cast<const char*>(data) + std::min<std::size_t>(4, size),
+    const std::string_view rest(reinterpret_cast<const char*>(data) +
+                                    std::min<std::size_t>(4, size),
                                 size - std::min<std::size_t>(4, size));
     const auto split = std::min<std::size_t>(tableSize, rest.size());
     const auto dir = workDir() / "table";
@@ -80,7 +81,8 @@ void dbfTable(const std::uint8_t* data, std::size_t size) {
     put(dir / quenlit::kTableName, rest.substr(0, split));
     put(dir / quenlit::kMemoName, rest.substr(split));
     try {
-        readEveryField(quenlit::dbf::Table::open(dir / quenlit::kTableName, dir / quenlit::kMemoName));
+        readEveryField(
+            quenlit::dbf::Table::open(dir / quenlit::kTableName, dir / quenlit::kMemoName));
     } catch (const quenlit::dbf::DbfError&) {
     }
     openAsTheWindowDoes(dir);
@@ -110,7 +112,7 @@ void rtf(const std::uint8_t* data, std::size_t size) {
         paragraph.text();
         check(paragraph.halfPoints > 0, "an empty line has a height");
         for (const auto& run : paragraph.runs)
-            check(run.halfPoints > 0, "text has a size");
+            check(run.halfPoints > 0 && run.colour >= 0, "text has a size and a colour");
     }
 }
 
