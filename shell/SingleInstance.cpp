@@ -7,6 +7,8 @@
 #include <QLockFile>
 #include <QTimer>
 
+#include <optional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,18 +90,14 @@ SingleInstance::Claim SingleInstance::claim() {
         }
         path = QDir(folder).filePath(name_);
     }
-    const auto stranger = [&] {
+    // A running Brelvox or a stranger settles the start; nobody leaves it open.
+    const auto settledBy = [&](Answer answer) -> std::optional<Claim> {
+        if (answer == Answer::Us) return Claim::Activated;
+        if (answer == Answer::Nobody) return std::nullopt;
         problem_ = QStringLiteral("„%1“ ist von einem anderen Programm belegt.").arg(path);
         return Claim::Unguarded;
     };
-    switch (tellRunningInstance(path)) {
-    case Answer::Us:
-        return Claim::Activated;
-    case Answer::Stranger:
-        return stranger();
-    case Answer::Nobody:
-        break;
-    }
+    if (const auto settled = settledBy(tellRunningInstance(path))) return *settled;
     // Two programs started at once must not both become the first: listening
     // takes over a name silently, so connect-then-listen runs under a lock.
     QLockFile lock(path + QStringLiteral(".lock"));
@@ -109,14 +107,7 @@ SingleInstance::Claim SingleInstance::claim() {
         problem_ = QStringLiteral("„%1.lock“ bleibt gesperrt.").arg(path);
         return Claim::Unguarded;
     }
-    switch (tellRunningInstance(path)) {
-    case Answer::Us:
-        return Claim::Activated;
-    case Answer::Stranger:
-        return stranger();
-    case Answer::Nobody:
-        break;
-    }
+    if (const auto settled = settledBy(tellRunningInstance(path))) return *settled;
     QLocalServer::removeServer(path); // a name left behind by a crash
     if (!server_.listen(path)) {
         problem_ =
