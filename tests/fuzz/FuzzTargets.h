@@ -8,14 +8,14 @@
 
 namespace brelvox::fuzz {
 
-// The program's own readers.
+// The program's own readers (the vocabulary where the trainer is built).
 void iniFile(const std::uint8_t* data, std::size_t size);      // "cdu.ini"
 void screenScript(const std::uint8_t* data, std::size_t size); // "Option1.txt"
 void vocabulary(const std::uint8_t* data, std::size_t size);   // "dict.voc"
 
-// The question module's readers. The table and its memo file come as one
-// input: the first four bytes (little-endian) say how many of the rest are
-// the table, the others are the memo file.
+// The question module's readers (where the module is built). The table and its memo file come as
+// one input: the first four bytes (little-endian) say how many of the rest are the table, the
+// others are the memo file.
 void dbfTable(const std::uint8_t* data, std::size_t size); // "ZIRIDIVUD.dbf" + ".DBT"
 void archive(const std::uint8_t* data, std::size_t size);  // "ZIRIDIVUDDEMO.MDB"
 void rtf(const std::uint8_t* data, std::size_t size);      // "erg2.rtf"

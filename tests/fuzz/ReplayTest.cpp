@@ -65,9 +65,11 @@ TEST(FuzzReplay, StateFileReader) {
 TEST(FuzzReplay, ScreenScriptAndTemplates) {
     replay("screen_script", screenScript);
 }
+#ifdef BRELVOX_FUZZ_VOCABULARY
 TEST(FuzzReplay, VocabularyFile) {
     replay("vocabulary", vocabulary);
 }
+#endif
 
 #ifdef BRELVOX_FUZZ_MODULE
 TEST(FuzzReplay, QuestionTableAndMemo) {
