@@ -106,6 +106,12 @@ bool isTemporaryName(const std::string& name, const std::string& prefix) {
     return true;
 }
 
+// Closes a file descriptor when it goes out of scope.
+struct ClosedAtEnd {
+    int fd;
+    ~ClosedAtEnd() { ::close(fd); }
+};
+
 // Flushes a folder's entries (a rename in it) to the disk. Some file systems
 // cannot; the rename has happened either way.
 void syncDirectory(const std::string& dir) {
@@ -200,10 +206,7 @@ bool IniFile::refresh() const {
     // Non-blocking, so that a pipe put in place of the file cannot hang us.
     const int fd = io_.open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return failRead(systemReason(errno));
-    const std::unique_ptr<int, void (*)(int*)> closer(new int(fd), [](int* f) {
-        ::close(*f);
-        delete f;
-    });
+    const ClosedAtEnd closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0) return failRead(systemReason(errno));
     if (!S_ISREG(st.st_mode)) return failRead("keine gew\xF6hnliche Datei");
