@@ -12,9 +12,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -103,7 +105,8 @@ void BM_WriteI(benchmark::State& st) {
 }
 BENCHMARK(BM_WriteI)->Unit(benchmark::kMicrosecond);
 
-// The controller reset writes 20 entries in one event: one replacement.
+// The controller reset writes 20 entries in one event: one replacement,
+// flushed to the disk before and after the rename.
 void BM_WriteI_heldReset(benchmark::State& st) {
     GrownState g;
     int i = 0;
@@ -115,6 +118,38 @@ void BM_WriteI_heldReset(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_WriteI_heldReset)->Unit(benchmark::kMicrosecond);
+
+// What the flushes of one replacement cost: the steps of a write of the
+// grown state file (copy beside it, rename over it), with the flush of the
+// copy and of the folder (1) and without them (0). The difference is what
+// every event that writes pays for surviving a power cut.
+void BM_ReplacementFlushes(benchmark::State& st) {
+    GrownState g;
+    const auto path = g.dir.path / "cdu.ini";
+    const std::string text = [&] {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }();
+    const bool flush = st.range(0) != 0;
+    for (auto _ : st) {
+        std::string tmp = (g.dir.path / ".cdu.ini-XXXXXX").string();
+        const int fd = ::mkstemp(tmp.data());
+        if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+            std::abort();
+        if (flush) ::fdatasync(fd);
+        ::close(fd);
+        std::filesystem::rename(tmp, path);
+        if (flush) {
+            const int dir = ::open(g.dir.path.c_str(), O_RDONLY | O_DIRECTORY);
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    st.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ReplacementFlushes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 class NullServices final : public brelvox::Services {
 public:

@@ -43,19 +43,29 @@ void Controller::run(const std::function<void()>& handler) {
     // twenty entries rewrites the file once, and never leaves half a step.
     ini.hold();
     ++depth_;
+    // A state file that cannot be read fails every write with the text of
+    // the read: the event shows that text once.
+    std::string reported;
+    const auto report = [&](const std::string& text) {
+        if (text == reported) return;
+        reported = text;
+        services.reportError(text);
+    };
     try {
         handler();
     } catch (const std::exception& e) {
-        services.reportError(e.what());
+        report(e.what());
     } catch (...) {
-        services.reportError("Unbekannter Fehler");
+        report("Unbekannter Fehler");
     }
     --depth_;
     try {
         ini.release();
     } catch (const std::exception& e) {
-        services.reportError(e.what());
+        report(e.what());
     }
+    // Said also when the event only read.
+    if (const auto failure = ini.takeReadFailure()) report(*failure);
     notifyChanged();
 }
 

@@ -17,7 +17,7 @@ std::string cut(std::string_view s, std::size_t n) {
 
 ScriptSection readScriptSection(const std::string& fileName, std::string_view sectionName) {
     std::ifstream in(fileName, std::ios::binary);
-    if (!in) throw FileError("Die Datei \"" + fileName + "\" kann nicht gelesen werden.");
+    if (!in) throw FileError(fileErrorText(fileName, "kann nicht gelesen werden."));
     ScriptSection result;
     std::string line;
     bool inSection = false;
@@ -37,7 +37,7 @@ ScriptSection readScriptSection(const std::string& fileName, std::string_view se
         }
         result.lines.push_back(line);
     }
-    if (in.bad()) throw FileError("Die Datei \"" + fileName + "\" kann nicht gelesen werden.");
+    if (in.bad()) throw FileError(fileErrorText(fileName, "kann nicht gelesen werden."));
     // A section cut short by the end of the file shows the lines read so far.
     return result;
 }

@@ -4,12 +4,12 @@
 #include "Text.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstdlib>
-#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,17 +60,106 @@ std::string directoryOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+// The program's own words are Windows-1252, as every text of the core.
+constexpr const char* kTooLarge = "sie ist gr\xF6\xDF"
+                                  "er als 1 MB";
+
 [[noreturn]] void failWrite(const std::string& path, const std::string& why) {
-    throw FileError("Die Datei \"" + path + "\" kann nicht geschrieben werden: " + why);
+    throw FileError(fileErrorText(path, "kann nicht geschrieben werden: " + why));
+}
+
+// Where a write really goes: a state file that is a symbolic link is
+// replaced at the link's target, so that the link stays a link.
+std::string writeTarget(const std::string& path) {
+    std::string p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::string link(PATH_MAX, '\0');
+        const auto n = ::readlink(p.c_str(), link.data(), link.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) return p;
+        link.resize(static_cast<std::size_t>(n));
+        p = link.front() == '/' ? link : directoryOf(p) + "/" + link;
+    }
+    return p; // a loop of links: the write fails on it
+}
+
+std::string baseNameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The temporary copy of a write is "." + the file's name + "-" + six
+// characters of mkstemp.
+std::string temporaryPrefix(const std::string& target) {
+    return "." + baseNameOf(target) + "-";
+}
+
+bool isTemporaryName(const std::string& name, const std::string& prefix) {
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// Closes a file descriptor when it goes out of scope.
+struct ClosedAtEnd {
+    int fd;
+    ~ClosedAtEnd() { ::close(fd); }
+};
+
+// Flushes a folder's entries (a rename in it) to the disk. Some file systems
+// cannot; the rename has happened either way.
+void syncDirectory(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace
 
-IniFile::IniFile(std::string path) : path_(std::move(path)) {}
+IniFile::IniFile(std::string path)
+    : path_(std::move(path)), io_{[](const char* p, int flags) { return ::open(p, flags); },
+                                  ::read} {}
 
-std::optional<IniFile::Stamp> IniFile::stampOf(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+std::optional<std::string> IniFile::takeReadFailure() {
+    if (readFailure_.empty() || readFailureTaken_) return std::nullopt;
+    readFailureTaken_ = true;
+    return readFailure_;
+}
+
+void IniFile::removeStaleTemporaries() const {
+    const std::string target = writeTarget(path_);
+    const std::string prefix = temporaryPrefix(target);
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directoryOf(target).c_str()),
+                                                  &::closedir);
+    if (!dir) return;
+    const int dirFd = ::dirfd(dir.get());
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string name = entry->d_name;
+        if (!isTemporaryName(name, prefix)) continue;
+        const int fd =
+            ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        // Only our own plain files; a writer at work holds its copy locked.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dirFd, name.c_str(), 0);
+        ::close(fd);
+    }
+}
+
+void IniFile::setReadCalls(ReadCalls calls) {
+    io_ = std::move(calls);
+}
+
+IniFile::Stamp IniFile::stampOf(const struct stat& st) {
     Stamp s;
     s.dev = static_cast<std::uint64_t>(st.st_dev);
     s.ino = static_cast<std::uint64_t>(st.st_ino);
@@ -80,28 +169,64 @@ std::optional<IniFile::Stamp> IniFile::stampOf(const std::string& path) {
 }
 
 bool IniFile::exists() const {
-    return stampOf(path_).has_value();
+    struct stat st {};
+    return ::stat(path_.c_str(), &st) == 0;
+}
+
+bool IniFile::failRead(const std::string& why) const {
+    std::string text = fileErrorText(path_, "kann nicht gelesen werden: ");
+    text += why;
+    text += ". Sie bleibt unver\xE4ndert.";
+    if (text != readFailure_) {
+        readFailure_ = std::move(text);
+        readFailureTaken_ = false;
+    }
+    // Nothing of a file that was not read whole may be taken for the file.
+    loaded_ = false;
+    lines_.clear();
+    sections_.clear();
+    return false;
 }
 
 bool IniFile::refresh() const {
     if (dirty_) return true; // the held writes are the newest state
-    const auto now = stampOf(path_);
-    if (!now) {
+    struct stat before {};
+    if (::stat(path_.c_str(), &before) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) return failRead(systemReason(errno));
+        // A missing file is no failure: it reads as empty, a write creates it.
+        readFailure_.clear();
+        readFailureTaken_ = false;
         loaded_ = false;
         lines_.clear();
         sections_.clear();
         return false;
     }
-    if (loaded_ && *now == stamp_) return true;
+    if (loaded_ && stampOf(before) == stamp_) return true;
 
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        loaded_ = false;
-        return false;
+    // Non-blocking, so that a pipe put in place of the file cannot hang us.
+    const int fd = io_.open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return failRead(systemReason(errno));
+    const ClosedAtEnd closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return failRead(systemReason(errno));
+    if (!S_ISREG(st.st_mode)) return failRead("keine gew\xF6hnliche Datei");
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxFileSize) return failRead(kTooLarge);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(st.st_size));
+    char chunk[65536];
+    for (;;) {
+        const auto n = io_.read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return failRead(systemReason(errno));
+        if (n == 0) break;
+        text.append(chunk, static_cast<std::size_t>(n));
+        if (text.size() > kMaxFileSize) return failRead(kTooLarge);
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    if (text.size() < static_cast<std::uint64_t>(st.st_size))
+        return failRead("nur " + std::to_string(text.size()) + " von " +
+                        std::to_string(st.st_size) + " Bytes gelesen");
+    readFailure_.clear();
+    readFailureTaken_ = false;
 
     lines_.clear();
     std::size_t start = 0;
@@ -113,7 +238,7 @@ bool IniFile::refresh() const {
         lines_.push_back(std::move(line));
         start = end + 1;
     }
-    stamp_ = *now;
+    stamp_ = stampOf(st);
     loaded_ = true;
     reindex();
     return true;
@@ -179,6 +304,9 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
     const std::string entry = std::string(trim(key)) + "=" + stored;
 
     refresh();
+    // The file is there but was not read whole: writing it would lose
+    // whatever was not read.
+    if (!readFailure_.empty()) throw FileError(readFailure_);
     if (holds_ > 0) {
         checkWritable();
         loaded_ = true;
@@ -228,21 +356,23 @@ void IniFile::checkWritable() const {
     // Honour write protection ourselves: a program running with
     // administrator rights would otherwise replace a file the learner
     // protected on purpose.
+    const std::string target = writeTarget(path_);
     struct stat st {};
-    if (::stat(path_.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        failWrite(path_, "schreibgeschützt");
+    if (::stat(target.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        failWrite(path_, "schreibgesch\xFCtzt");
     struct stat dst {};
-    if (::stat(directoryOf(path_).c_str(), &dst) != 0) failWrite(path_, std::strerror(errno));
+    if (::stat(directoryOf(target).c_str(), &dst) != 0) failWrite(path_, systemReason(errno));
     if ((dst.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        failWrite(path_, "Verzeichnis schreibgeschützt");
+        failWrite(path_, "Verzeichnis schreibgesch\xFCtzt");
 }
 
 void IniFile::store(const std::vector<std::string>& newLines) {
-    const std::string dir = directoryOf(path_);
     checkWritable();
+    const std::string target = writeTarget(path_);
+    const std::string dir = directoryOf(target);
     struct stat st {};
     mode_t mode = 0644;
-    if (::stat(path_.c_str(), &st) == 0) {
+    if (::stat(target.c_str(), &st) == 0) {
         mode = st.st_mode & 07777;
     } else {
         mode = 0666 & ~[] {
@@ -259,42 +389,47 @@ void IniFile::store(const std::vector<std::string>& newLines) {
     }
 
     // Write beside the file and rename over it: a crash or a full disk leaves
-    // the old file or the new one, never half of one.
-    std::string tmp = dir + "/.cdu-XXXXXX";
-    if (const auto slash = path_.rfind('/'); slash != std::string::npos)
-        tmp = dir + "/." + path_.substr(slash + 1) + "-XXXXXX";
+    // the old file or the new one, never half of one. The copy stays locked
+    // while it is written, so the clean-up at start-up can tell it from one
+    // left behind.
+    std::string tmp = dir + "/" + temporaryPrefix(target) + "XXXXXX";
     const int fd = ::mkstemp(tmp.data());
-    if (fd < 0) failWrite(path_, std::strerror(errno));
-    const auto cleanupAndFail = [&](const char* why) {
-        const std::string reason = why;
+    if (fd < 0) failWrite(path_, systemReason(errno));
+    const auto cleanupAndFail = [&](const std::string& reason) {
         ::close(fd);
         ::unlink(tmp.c_str());
         failWrite(path_, reason);
     };
+    if (::flock(fd, LOCK_EX) != 0) cleanupAndFail(systemReason(errno));
     std::size_t done = 0;
     while (done < text.size()) {
         const auto n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            cleanupAndFail(std::strerror(errno));
+            cleanupAndFail(systemReason(errno));
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fchmod(fd, mode) != 0) cleanupAndFail(std::strerror(errno));
+    if (::fchmod(fd, mode) != 0) cleanupAndFail(systemReason(errno));
+    // On the disk before the rename, and the rename itself after it: only
+    // then does a power cut, not just a crash, leave the old or the new file.
+    if (::fdatasync(fd) != 0) cleanupAndFail(systemReason(errno));
     if (::close(fd) != 0) {
-        ::unlink(tmp.c_str());
-        failWrite(path_, std::strerror(errno));
-    }
-    if (::rename(tmp.c_str(), path_.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
+        const std::string reason = systemReason(errno);
         ::unlink(tmp.c_str());
         failWrite(path_, reason);
     }
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+        const std::string reason = systemReason(errno);
+        ::unlink(tmp.c_str());
+        failWrite(path_, reason);
+    }
+    syncDirectory(dir);
 
     lines_ = newLines;
     reindex();
-    if (const auto now = stampOf(path_)) {
-        stamp_ = *now;
+    if (::stat(path_.c_str(), &st) == 0) {
+        stamp_ = stampOf(st);
         loaded_ = true;
     } else {
         loaded_ = false;

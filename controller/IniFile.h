@@ -4,11 +4,15 @@
 // default is returned without its trailing blanks, and a value written with
 // leading blanks loses them. The file is also the learner's data, so a write
 // replaces it atomically and keeps every other line (unknown sections, keys,
-// comments, order) as it was.
+// comments, order) as it was, and a file that could not be read whole is
+// never written over.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +21,9 @@ namespace brelvox {
 class IniFile {
 public:
     static constexpr std::size_t kMaxValue = 80; // longest value a read returns
+    // Far above what months of use write; a larger file is refused rather
+    // than read and rewritten at every key.
+    static constexpr std::uint64_t kMaxFileSize = 1u << 20;
 
     explicit IniFile(std::string path);
 
@@ -25,7 +32,7 @@ public:
 
     // The value of Key in Section, trimmed and cut to kMaxValue; Default
     // (without trailing blanks) when the key, the section or the whole file
-    // is missing. An existing empty entry reads as empty.
+    // is missing or cannot be read. An existing empty entry reads as empty.
     std::string read(std::string_view section, std::string_view key,
                      std::string_view defaultValue) const;
 
@@ -34,7 +41,9 @@ public:
 
     // Writes Key=Value into Section (both created when missing). Throws
     // FileError naming the file when the file or its directory is
-    // write-protected or the system refuses the write.
+    // write-protected, the system refuses the write, or the file exists but
+    // could not be read whole (then with the text of takeReadFailure()). A
+    // state file that is a symbolic link is written at its target.
     void write(std::string_view section, std::string_view key, std::string_view value);
 
     // Holds writes back until the matching release(): the file is then
@@ -45,6 +54,24 @@ public:
 
     // Lines of the file as they stand (without line ends); empty when missing.
     std::vector<std::string> lines() const;
+
+    // The text of a failed read (the file exists but could not be read
+    // whole, or is too large), naming the file. Each failure is handed out
+    // once; after the file has been read again, or is gone, a new failure
+    // counts anew.
+    std::optional<std::string> takeReadFailure();
+
+    // Removes the temporary copies of a write that died between making the
+    // copy and renaming it over the file. A copy still being written is kept.
+    void removeStaleTemporaries() const;
+
+    // The two system calls the reader makes; a test puts in failing ones to
+    // see what an unreadable file or an I/O error half-way through does.
+    struct ReadCalls {
+        std::function<int(const char* path, int flags)> open;
+        std::function<ssize_t(int fd, void* buffer, std::size_t size)> read;
+    };
+    void setReadCalls(ReadCalls calls);
 
 private:
     struct Stamp {
@@ -59,23 +86,27 @@ private:
     };
 
     // Brings the cached copy up to date with the file on disk; false when
-    // the file does not exist or cannot be read.
+    // the file does not exist or cannot be read (then readFailure_ says why).
     bool refresh() const;
+    bool failRead(const std::string& why) const;
     void reindex() const;
     void store(const std::vector<std::string>& newLines);
     void checkWritable() const;
     // Puts Key=Value into the lines; true when lines moved (the index is stale).
     bool applyWrite(std::vector<std::string>& target, std::string_view section,
                     std::string_view key, const std::string& entry) const;
-    static std::optional<Stamp> stampOf(const std::string& path);
+    static Stamp stampOf(const struct stat& st);
 
     std::string path_;
+    ReadCalls io_;
     mutable bool loaded_ = false;
     int holds_ = 0;
     bool dirty_ = false; // held writes not yet in the file
     mutable Stamp stamp_;
     mutable std::vector<std::string> lines_;
     mutable std::unordered_map<std::string, Section> sections_; // folded name -> first section
+    mutable std::string readFailure_;                           // empty while the file reads
+    mutable bool readFailureTaken_ = false;
 };
 
 } // namespace brelvox

@@ -32,6 +32,8 @@ void ReadSettings(Controller& c) {
 
 void FormCreate(Controller& c) {
     auto& s = c.state;
+    // Copies left by a write that a crash cut short would pile up otherwise.
+    c.ini.removeStaleTemporaries();
     s.Channel = 16;
 
     s.AlertPrepared = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -385,18 +386,26 @@ std::optional<std::int64_t> Table::integer(std::size_t record, std::size_t field
     std::size_t i = 0;
     bool negative = false;
     if (s[i] == '-' || s[i] == '+') negative = s[i++] == '-';
-    std::int64_t value = 0;
+    // A field may be up to 255 characters wide: a number that does not fit
+    // 64 bits is as invalid as text.
+    const std::uint64_t limit = negative ? std::uint64_t{1} << 63 : INT64_MAX;
+    std::uint64_t magnitude = 0;
+    bool fits = true;
     std::size_t digits = 0;
-    // At most 20 characters: no overflow before the fraction.
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++digits)
-        value = value * 10 + (s[i] - '0');
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++digits) {
+        const auto d = static_cast<std::uint64_t>(s[i] - '0');
+        if (magnitude > (limit - d) / 10) fits = false;
+        if (fits) magnitude = magnitude * 10 + d;
+    }
     if (i < s.size() && s[i] == '.')
         for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
             ++digits;
-    if (digits == 0 || i != s.size())
+    if (digits == 0 || i != s.size() || !fits)
         throw DbfError(dbfPath_.filename().string() + ": field " + f.name + " of record " +
-                       std::to_string(record + 1) + " is not a number");
-    return negative ? -value : value;
+                       std::to_string(record + 1) +
+                       (fits ? " is not a number" : " holds a number too large"));
+    if (!negative) return static_cast<std::int64_t>(magnitude);
+    return magnitude == limit ? INT64_MIN : -static_cast<std::int64_t>(magnitude);
 }
 
 std::optional<bool> Table::logical(std::size_t record, std::size_t field) const {

@@ -11,8 +11,10 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -154,6 +156,33 @@ void ExtractedCatalogue::remove() {
     directory_.clear();
 }
 
+void removeLeftoverCatalogues(const std::filesystem::path& tempRoot) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(tempRoot, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // "quenlit-<process id>-" and the six characters of mkdtemp.
+        static constexpr std::string_view kPrefix = "quenlit-";
+        if (name.compare(0, kPrefix.size(), kPrefix) != 0) continue;
+        const auto dash = name.find('-', kPrefix.size());
+        if (dash == std::string::npos || dash == kPrefix.size() || dash > kPrefix.size() + 9 ||
+            name.size() != dash + 7)
+            continue;
+        const std::string digits = name.substr(kPrefix.size(), dash - kPrefix.size());
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const auto pid = static_cast<pid_t>(std::stol(digits));
+        // Still running, or someone else's: left alone.
+        if (pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        std::error_code removeError;
+        std::filesystem::remove_all(it->path(), removeError);
+    }
+}
+
 ExtractedCatalogue provisionCatalogue(const std::filesystem::path& archivePath,
                                       const QString& password,
                                       const std::filesystem::path& tempRoot,
@@ -191,7 +220,9 @@ ExtractedCatalogue provisionCatalogue(const std::filesystem::path& archivePath,
         }
         if (!table || !memo) throw Failure{"the archive lacks the table or its memo file"};
 
-        std::string dir = (tempRoot / "quenlit-XXXXXX").string();
+        // The process in the name tells a later run whether this one is gone.
+        std::string dir =
+            (tempRoot / ("quenlit-" + std::to_string(::getpid()) + "-XXXXXX")).string();
         if (!::mkdtemp(dir.data())) throw Failure{"no private directory for the catalogue"};
         out.directory_ = dir;
         for (const auto& [index, target] :

@@ -29,10 +29,14 @@ struct ProvisionLimits {
 class ExtractedCatalogue;
 
 // Extracts "ZIRIDIVUD.dbf" and "ZIRIDIVUD.DBT" from the archive into a new
-// private directory below tempRoot.
+// private directory below tempRoot, "quenlit-<process id>-XXXXXX".
 ExtractedCatalogue provisionCatalogue(const std::filesystem::path& archive, const QString& password,
                                       const std::filesystem::path& tempRoot,
                                       const ProvisionLimits& limits = {});
+
+// Removes the catalogue directories below tempRoot that this user's runs
+// left behind when they crashed: the user's own, of a process that is gone.
+void removeLeftoverCatalogues(const std::filesystem::path& tempRoot);
 
 // The extracted catalogue; removes its directory when destroyed.
 class ExtractedCatalogue {

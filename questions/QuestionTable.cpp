@@ -74,6 +74,10 @@ QuestionTable QuestionTable::open(const std::filesystem::path& dir) {
         for (int i = 0; i < kSheetFields; ++i)
             if (bogen[i]) q.bogen[i] = table.integer(r, *bogen[i]);
         q.punkte = table.integer(r, punkte);
+        if (q.punkte && (*q.punkte < 0 || *q.punkte > kMaxPoints))
+            throw dbf::DbfError("PUNKTE of record " + std::to_string(r + 1) + " is " +
+                                std::to_string(*q.punkte) + ", outside 0 to " +
+                                std::to_string(kMaxPoints));
         t.questions_.push_back(std::move(q));
     }
     return t;
@@ -85,10 +89,11 @@ std::vector<std::size_t> QuestionTable::select(int p, bool simplified) const {
 }
 
 int QuestionTable::totalPoints(const std::vector<std::size_t>& selection) const {
+    // Each question at most kMaxPoints, and a table of at most 64 MB: the
+    // sum stays far inside 64 bits; the labels need an int.
     long long total = 0;
     for (const auto r : selection)
         total += questions_.at(r).punkte.value_or(0);
-    // A foreign table may hold absurd points; the labels need an int.
     return static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
 }
 

@@ -38,9 +38,14 @@ int requiredKeyWords(int n);
 
 class QuestionTable {
 public:
+    // A question is worth at most this many points: every sheet of the
+    // catalogue has 45 in all. Bounded points keep every sum in range.
+    static constexpr qint64 kMaxPoints = 100;
+
     // Opens "ZIRIDIVUD.dbf" with its memo file in the directory. Throws
-    // dbf::DbfError when a file is missing or damaged or a field the window
-    // needs is missing or of the wrong type.
+    // dbf::DbfError when a file is missing or damaged, a field the window
+    // needs is missing or of the wrong type, or a question's points are
+    // below 0 or above kMaxPoints.
     static QuestionTable open(const std::filesystem::path& dir);
 
     std::size_t size() const { return questions_.size(); }

@@ -2,7 +2,9 @@
 
 #include "Catalogue.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 
 namespace quenlit {
@@ -139,7 +141,10 @@ std::optional<RtfDocument> readRtf(std::string_view in) {
             ++i;
             while (i < in.size() && std::isdigit(static_cast<unsigned char>(in[i])))
                 ++i;
-            param = std::strtol(std::string(in.substr(p0, i - p0)).c_str(), nullptr, 10);
+            // Kept within int: every use of a parameter is an int.
+            param = std::clamp<long>(
+                std::strtol(std::string(in.substr(p0, i - p0)).c_str(), nullptr, 10), INT_MIN,
+                INT_MAX);
             hasParam = true;
         }
         if (i < in.size() && in[i] == ' ') ++i;
@@ -170,7 +175,7 @@ std::optional<RtfDocument> readRtf(std::string_view in) {
         } else if (word == "ulnone") {
             g.chars.underline = false;
         } else if (word == "cf") {
-            g.chars.colour = static_cast<int>(param);
+            g.chars.colour = param > 0 ? static_cast<int>(param) : 0; // 0: the automatic colour
         } else if (word == "fs") {
             g.chars.halfPoints = hasParam && param > 0 ? static_cast<int>(param) : 24;
         } else if (word == "plain") {

@@ -185,6 +185,8 @@ TfrmSRCFragen::TfrmSRCFragen(QWidget* owner, ModuleState& module,
     }
 
     if (state_.ErrorFlag) {
+        // Its second counts from now, when the message has been answered.
+        syncClock();
         run_.timers.start(ExamTimer::Timer3);
     } else {
         run_.setTable(&*table_);
@@ -510,16 +512,18 @@ bool TfrmSRCFragen::programDirUsable() const {
 }
 
 void TfrmSRCFragen::provideCatalogue() {
+    std::error_code ec;
+    auto root = environment_.tempRoot.empty() ? std::filesystem::temp_directory_path(ec)
+                                              : environment_.tempRoot;
+    if (ec || root.empty()) root = "/tmp";
+    // A run that crashed left its decrypted catalogue behind.
+    removeLeftoverCatalogues(root);
     // No usable program directory: nothing is looked for and nothing touched.
     if (!programDirUsable()) {
         state_.ErrorFlag = true;
         return;
     }
     const std::filesystem::path dir = QFile::encodeName(module_.ProgramDir).toStdString();
-    std::error_code ec;
-    auto root = environment_.tempRoot.empty() ? std::filesystem::temp_directory_path(ec)
-                                              : environment_.tempRoot;
-    if (ec || root.empty()) root = "/tmp";
     catalogue_ = provisionCatalogue(dir / kArchiveName, archivePassword(module_.ProgramDir), root);
     if (!catalogue_.ok()) state_.ErrorFlag = true;
 }

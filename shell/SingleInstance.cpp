@@ -1,25 +1,49 @@
 #include "SingleInstance.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
+#include <QTimer>
 
+#include <optional>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace brelvox {
 namespace {
 
 const QByteArray kActivate = "activate\n";
+const QByteArray kActivated = "activated\n";
+// A running instance answers from its event loop; a modal dialog of its
+// own does not keep it from answering.
+constexpr int kAnswerWaitMs = 3000;
+
+// A real folder (not a link) of this user, closed to group and others.
+bool isPrivateFolder(const QByteArray& path) {
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 077) == 0;
+}
 
 } // namespace
 
 QString SingleInstance::defaultName() {
     const QByteArray override = qgetenv("BRELVOX_INSTANCE_NAME");
     if (!override.isEmpty()) return QString::fromLocal8Bit(override);
-    QString user = qEnvironmentVariable("USER");
-    if (user.isEmpty()) user = QString::number(::getuid());
-    return QStringLiteral("brelvox-%1").arg(user);
+    return QStringLiteral("brelvox");
+}
+
+QString SingleInstance::privateFolder() {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && isPrivateFolder(runtime)) return QFile::decodeName(runtime);
+    const QByteArray own = QFile::encodeName(QDir::tempPath()) + "/brelvox-" +
+                           QByteArray::number(static_cast<qulonglong>(::getuid()));
+    ::mkdir(own.constData(), 0700); // or it is there already: checked below either way
+    if (isPrivateFolder(own)) return QFile::decodeName(own);
+    return {};
 }
 
 SingleInstance::SingleInstance(QString name, QObject* parent)
@@ -33,26 +57,64 @@ SingleInstance::~SingleInstance() {
     server_.close();
 }
 
-bool SingleInstance::tellRunningInstance() {
+SingleInstance::Answer SingleInstance::tellRunningInstance(const QString& path) {
     QLocalSocket socket;
-    socket.connectToServer(name_);
-    if (!socket.waitForConnected(500)) return false;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(500)) return Answer::Nobody;
     socket.write(kActivate);
-    socket.waitForBytesWritten(500);
-    socket.disconnectFromServer();
-    return true;
+    socket.flush();
+    // Waiting in an event loop lets an instance in this same process answer too.
+    QByteArray reply;
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(&socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
+    connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
+        reply += socket.readAll();
+        if (reply.size() >= kActivated.size()) loop.quit();
+    });
+    timeout.start(kAnswerWaitMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    reply += socket.readAll();
+    return reply.startsWith(kActivated) ? Answer::Us : Answer::Stranger;
 }
 
-bool SingleInstance::claim() {
-    if (tellRunningInstance()) return false;
+SingleInstance::Claim SingleInstance::claim() {
+    QString path = name_;
+    if (!name_.contains(QLatin1Char('/'))) {
+        const QString folder = privateFolder();
+        if (folder.isEmpty()) {
+            problem_ = QStringLiteral("Es gibt keinen Ordner, den nur Sie öffnen können.");
+            return Claim::Unguarded;
+        }
+        path = QDir(folder).filePath(name_);
+    }
+    // A running Brelvox or a stranger settles the start; nobody leaves it open.
+    const auto settledBy = [&](Answer answer) -> std::optional<Claim> {
+        if (answer == Answer::Us) return Claim::Activated;
+        if (answer == Answer::Nobody) return std::nullopt;
+        problem_ = QStringLiteral("„%1“ ist von einem anderen Programm belegt.").arg(path);
+        return Claim::Unguarded;
+    };
+    if (const auto settled = settledBy(tellRunningInstance(path))) return *settled;
     // Two programs started at once must not both become the first: listening
     // takes over a name silently, so connect-then-listen runs under a lock.
-    QLockFile lock(QDir(QDir::tempPath()).filePath(name_ + QStringLiteral(".lock")));
+    QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(10'000);
-    if (!lock.tryLock(5'000)) return !tellRunningInstance();
-    if (tellRunningInstance()) return false;
-    QLocalServer::removeServer(name_); // a name left behind by a crash
-    return server_.listen(name_);
+    if (!lock.tryLock(5'000)) {
+        if (tellRunningInstance(path) == Answer::Us) return Claim::Activated;
+        problem_ = QStringLiteral("„%1.lock“ bleibt gesperrt.").arg(path);
+        return Claim::Unguarded;
+    }
+    if (const auto settled = settledBy(tellRunningInstance(path))) return *settled;
+    QLocalServer::removeServer(path); // a name left behind by a crash
+    if (!server_.listen(path)) {
+        problem_ =
+            QStringLiteral("„%1“ kann nicht belegt werden: %2").arg(path, server_.errorString());
+        return Claim::Unguarded;
+    }
+    return Claim::First;
 }
 
 void SingleInstance::onConnection() {
@@ -61,7 +123,11 @@ void SingleInstance::onConnection() {
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             const QByteArray message = socket->readAll();
             // Anything but the one fixed message is ignored.
-            if (message == kActivate) emit activateRequested();
+            if (message == kActivate) {
+                socket->write(kActivated);
+                socket->flush();
+                emit activateRequested();
+            }
             socket->disconnectFromServer();
         });
     }

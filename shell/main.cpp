@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("de.morvane.brelvox"));
 
     brelvox::SingleInstance instance(brelvox::SingleInstance::defaultName());
-    if (!instance.claim()) return 0;
+    const auto claim = instance.claim();
+    if (claim == brelvox::SingleInstance::Claim::Activated) return 0;
 
     // Where the program files are and where the learner's files live follows
     // from where the executable lies (a build folder or an installation). A
@@ -114,6 +115,18 @@ int main(int argc, char** argv) {
     // window for us, so it starts at the full available size anyway.
     if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+    if (claim == brelvox::SingleInstance::Claim::Unguarded) {
+        // Something else holds the name: better a second program than none.
+        const QString notice =
+            QStringLiteral("Brelvox kann nicht prüfen, ob es schon läuft: %1\n"
+                           "Das Programm startet trotzdem. Starten Sie es kein zweites Mal, "
+                           "sonst schreiben zwei Programme in dieselbe Datei \"cdu.ini\".")
+                .arg(instance.problem());
+        qWarning("%s", qUtf8Printable(notice));
+        QTimer::singleShot(0, &window, [&window, &dialogs, notice] {
+            dialogs.information(&window, QStringLiteral("Brelvox"), notice);
+        });
+    }
     // For the start-up benchmark: end once the first window has been shown.
     if (qEnvironmentVariableIsSet("BRELVOX_EXIT_WHEN_SHOWN"))
         QTimer::singleShot(0, &app,

@@ -126,6 +126,13 @@ bool SimSession::execute(const std::string& rawLine, std::string& error) {
             error = "wait needs a number of milliseconds";
             return false;
         }
+        // The clock must stay a date and time the display can show; a
+        // larger number would overflow virtual time.
+        const auto room = fromParts({9999, 12, 31, 23, 59, 59, 999}) - clock_->now();
+        if (ms > room.count()) {
+            error = "wait " + w[1] + " moves the clock past the year 9999";
+            return false;
+        }
         c.advanceTo(c.timers.now() + ms);
         return true;
     }

@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace brelvox {
 namespace {
@@ -202,6 +208,140 @@ TEST(IniFile, LfOnlyFilesAreReadAndWrittenBackWithCrlf) {
     EXPECT_EQ(ini.read("A", "k", ""), "1");
     ini.write("A", "j", "2");
     EXPECT_EQ(readFile(path), "[A]\r\nk=1\r\nj=2\r\n");
+}
+
+// A learner's file of some size: every entry must survive whatever happens.
+std::string learnersFile() {
+    std::string text = "[ownMSI]\r\nMSI=211271430\r\n[CallV]\r\n";
+    for (int n = 0; n < 60; ++n)
+        text += "MO" + std::to_string(n) + "=memory " + std::to_string(n) + "\r\n";
+    return text;
+}
+
+// The reader's system calls with one fault put in.
+struct ReadFault {
+    const char* what;
+    IniFile::ReadCalls calls;
+};
+
+// Every read of the file hands out its first 100 bytes, then fails (last
+// -1) or ends (last 0).
+IniFile::ReadCalls stopAfter100(ssize_t last) {
+    const auto given = std::make_shared<std::size_t>(0);
+    return {[given](const char* p, int flags) {
+                *given = 0;
+                return ::open(p, flags);
+            },
+            [given, last](int fd, void* buf, std::size_t n) -> ssize_t {
+                if (*given >= 100) {
+                    if (last < 0) errno = EIO;
+                    return last;
+                }
+                const auto r = ::read(fd, buf, std::min<std::size_t>(n, 100 - *given));
+                if (r > 0) *given += static_cast<std::size_t>(r);
+                return r;
+            }};
+}
+
+std::vector<ReadFault> readFaults() {
+    return {
+        {"unreadable file",
+         {[](const char*, int) {
+              errno = EACCES;
+              return -1;
+          },
+          ::read}},
+        {"I/O error half-way", stopAfter100(-1)},
+        {"read that stops early", stopAfter100(0)},
+    };
+}
+
+TEST(IniFile, AFileThatWasNotReadWholeIsNeverWrittenOver) {
+    for (const auto& fault : readFaults()) {
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(std::string(fault.what) + (held ? ", held writes" : ""));
+            TempDir dir;
+            const auto path = dir / "cdu.ini";
+            writeFile(path, learnersFile());
+            IniFile ini(path.string());
+            ini.setReadCalls(fault.calls);
+            EXPECT_EQ(ini.read("ownMSI", "MSI", "d"), "d");
+            const auto failure = ini.takeReadFailure();
+            ASSERT_TRUE(failure.has_value());
+            EXPECT_NE(failure->find(path.string()), std::string::npos) << *failure;
+            EXPECT_FALSE(ini.takeReadFailure()) << "a failure is handed out once";
+            if (held) ini.hold();
+            try {
+                ini.write("Safety", "prio", "routine");
+                ADD_FAILURE() << "the write went through";
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.what(), *failure) << "the write fails with the same text";
+            }
+            if (held) {
+                EXPECT_NO_THROW(ini.release());
+            }
+            EXPECT_EQ(readFile(path), learnersFile());
+
+            // Once the file can be read again, everything is there.
+            ini.setReadCalls({[](const char* p, int flags) { return ::open(p, flags); }, ::read});
+            ini.write("Safety", "prio", "routine");
+            EXPECT_EQ(ini.read("CallV", "MO59", ""), "memory 59");
+            EXPECT_EQ(ini.read("ownMSI", "MSI", ""), "211271430");
+        }
+    }
+}
+
+TEST(IniFile, AFileTooLargeIsRefusedNotReadAndKept) {
+    TempDir dir;
+    const auto path = dir / "cdu.ini";
+    std::string big = "[A]\r\nk=1\r\n[Junk]\r\n";
+    while (big.size() <= 10u << 20)
+        big += "line=" + std::string(90, 'x') + "\r\n";
+    writeFile(path, big);
+    IniFile ini(path.string());
+    EXPECT_EQ(ini.read("A", "k", "d"), "d");
+    const auto failure = ini.takeReadFailure();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_NE(failure->find(path.string()), std::string::npos) << *failure;
+    EXPECT_THROW(ini.write("A", "k", "2"), FileError);
+    EXPECT_EQ(std::filesystem::file_size(path), big.size());
+}
+
+TEST(IniFile, AStateFileThatIsALinkStaysALink) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "elsewhere");
+    writeFile(dir / "elsewhere" / "real.ini", "[A]\r\nk=1\r\n");
+    std::filesystem::create_symlink("elsewhere/real.ini", dir / "cdu.ini");
+    IniFile ini((dir / "cdu.ini").string());
+    ini.write("A", "k", "2");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "cdu.ini"));
+    EXPECT_EQ(readFile(dir / "elsewhere" / "real.ini"), "[A]\r\nk=2\r\n");
+    EXPECT_EQ(ini.read("A", "k", ""), "2");
+    // The replacement happened beside the target, and left nothing behind.
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir / "elsewhere"))
+        ++entries;
+    EXPECT_EQ(entries, 1u);
+}
+
+TEST(IniFile, StaleTemporaryCopiesAreRemovedLiveOnesAndOthersKept) {
+    TempDir dir;
+    const auto path = dir / "cdu.ini";
+    writeFile(path, "[A]\r\nk=1\r\n");
+    for (const char* name : {".cdu.ini-a1B2c3", ".cdu.ini-ZZZZZZ", ".cdu.ini-live00",
+                             ".cdu.ini-toolong", ".other.ini-a1B2c3", "notes.txt"})
+        writeFile(dir / name, "[A]\r\nk=0\r\n");
+    // A writer at work holds its copy locked.
+    const int live = ::open((dir / ".cdu.ini-live00").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+    IniFile(path.string()).removeStaleTemporaries();
+    ::close(live);
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".cdu.ini-live00", ".cdu.ini-toolong",
+                                              ".other.ini-a1B2c3", "cdu.ini", "notes.txt"}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Display.h"
 #include "IniFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,23 +14,28 @@
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace brelvox::fuzz {
-namespace {
 
-// One private directory per process, reused for every input.
 const std::filesystem::path& workDir() {
     static const std::filesystem::path dir = [] {
         std::string p = (std::filesystem::temp_directory_path() / "brelvox-fuzz-XXXXXX").string();
         if (!::mkdtemp(p.data())) std::abort();
+        // Gone again when the process ends normally.
+        static const std::string* const kept = new std::string(p);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(*kept, ec);
+        });
         return std::filesystem::path(p);
     }();
     return dir;
 }
 
-void put(const std::filesystem::path& p, const std::uint8_t* data, std::size_t size) {
+void put(const std::filesystem::path& p, std::string_view bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 void check(bool ok, const char* what) {
@@ -37,6 +43,12 @@ void check(bool ok, const char* what) {
         std::fprintf(stderr, "fuzz: broken rule: %s\n", what);
         std::abort();
     }
+}
+
+namespace {
+
+std::string_view bytesOf(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
 }
 
 class QuietServices final : public Services {
@@ -51,7 +63,7 @@ public:
 
 void iniFile(const std::uint8_t* data, std::size_t size) {
     const auto path = workDir() / "cdu.ini";
-    put(path, data, size);
+    put(path, bytesOf(data, size));
     IniFile ini(path.string());
     // Names taken from the input itself reach the odd corners of the parser.
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -78,7 +90,7 @@ void screenScript(const std::uint8_t* data, std::size_t size) {
     static VirtualClock clock(fromParts({2026, 1, 1, 0, 0, 0, 0}), timers);
     static QuietServices services;
     static StandardController c(workDir().string(), timers, clock, services);
-    put(workDir() / "Option1.txt", data, size);
+    put(workDir() / "Option1.txt", bytesOf(data, size));
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto nl = text.find('\n');
     const std::string section =

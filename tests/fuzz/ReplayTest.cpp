@@ -1,29 +1,41 @@
-// Runs the fuzz entry points on seed files and on a fixed series of
-// mutations of them, so every build (and the sanitizer build) exercises the
-// readers with hostile input even where no fuzzer is installed.
+// Runs the fuzz entry points on the seed corpus in tests/fuzz/corpus and on
+// a fixed series of mutations of each seed, so every build (and the
+// sanitizer build) exercises the readers with hostile input even where no
+// fuzzer is installed.
 #include "FuzzTargets.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <random>
 
 namespace brelvox::fuzz {
 namespace {
 
-std::vector<std::string> seeds() {
-    const auto data = test::shippedDataDir();
-    return {test::readFile(data / "cdu.ini"), test::readFile(data / "Option1.txt"),
-            "[SOS7]\r\nlat:  __:__;_: N=2 S=8\r\nlon: ___:__;_: W=4 E=6\r\nINDEX\r\n",
-            "[A]\r\nk=v\r\n[A\r\n=\r\n;c\r\n[]\r\n \t[ b ] \r\n key = \xA7 \r\n", ""};
+using Target = void (*)(const std::uint8_t*, std::size_t);
+
+std::vector<std::string> seeds(const char* target) {
+    const auto dir = std::filesystem::path(BRELVOX_SOURCE_DIR) / "tests/fuzz/corpus" / target;
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.is_regular_file()) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> out{""};
+    for (const auto& f : files)
+        out.push_back(test::readFile(f));
+    return out;
 }
 
-template <typename Target> void replay(Target target) {
+void replay(const char* name, Target target, int rounds = 300) {
     std::mt19937 rng(20261212);
-    for (const auto& seed : seeds()) {
+    const auto corpus = seeds(name);
+    ASSERT_GT(corpus.size(), 1u) << "no seeds for " << name;
+    for (const auto& seed : corpus) {
         target(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
-        for (int round = 0; round < 300; ++round) {
-            std::string m = seed.substr(0, std::min<std::size_t>(seed.size(), 4096));
+        for (int round = 0; round < rounds; ++round) {
+            std::string m = seed.substr(0, std::min<std::size_t>(seed.size(), 8192));
             const int edits = 1 + int(rng() % 8);
             for (int e = 0; e < edits; ++e) {
                 const auto pos = m.empty() ? 0 : rng() % m.size();
@@ -32,7 +44,7 @@ template <typename Target> void replay(Target target) {
                     if (!m.empty()) m[pos] = char(rng());
                     break;
                 case 1:
-                    m.insert(pos, 1, "[]=_\r\n\xA7 "[rng() % 9]);
+                    m.insert(pos, 1, "[]=_\r\n\xA7 {}\\"[rng() % 12]);
                     break;
                 case 2:
                     if (!m.empty()) m.erase(pos, 1 + rng() % 16);
@@ -48,11 +60,28 @@ template <typename Target> void replay(Target target) {
 }
 
 TEST(FuzzReplay, StateFileReader) {
-    replay(iniFile);
+    replay("ini_file", iniFile);
 }
 TEST(FuzzReplay, ScreenScriptAndTemplates) {
-    replay(screenScript);
+    replay("screen_script", screenScript);
 }
+#ifdef BRELVOX_FUZZ_VOCABULARY
+TEST(FuzzReplay, VocabularyFile) {
+    replay("vocabulary", vocabulary);
+}
+#endif
+
+#ifdef BRELVOX_FUZZ_MODULE
+TEST(FuzzReplay, QuestionTableAndMemo) {
+    replay("dbf_table", dbfTable);
+}
+TEST(FuzzReplay, PackedCatalogue) {
+    replay("archive", archive);
+}
+TEST(FuzzReplay, ReportReadBack) {
+    replay("rtf", rtf);
+}
+#endif
 
 } // namespace
 } // namespace brelvox::fuzz

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+#include <optional>
 #include <random>
 
 namespace quenlit::dbf {
@@ -201,6 +204,30 @@ TEST(Dbf, NumericFieldsHoldingTextAreErrors) {
     bytes.replace(at, 5, " 1x2 ");
     writeBytes(f.dbf, bytes);
     EXPECT_THROW(f.open().integer(0, count), DbfError);
+}
+
+TEST(Dbf, NumbersBeyondSixtyFourBitsAreInvalidNotWrapped) {
+    TempDir dir;
+    const auto dbf = dir / "W.dbf";
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+        {" 9223372036854775807", INT64_MAX},    {"-9223372036854775808", INT64_MIN},
+        {"00000000000000000042", 42},           {" 9223372036854775808", std::nullopt},
+        {"99999999999999999999", std::nullopt}, {"-9999999999999999999", std::nullopt},
+        {"18446744073709551617", std::nullopt}, // 2^64 + 1: wraps to 1
+    };
+    std::vector<std::vector<Value>> rows(std::size(cases), {std::int64_t{0}});
+    writeTable(dbf, dir / "W.DBT", {{"BIG", 'N', 20}}, rows, Date{});
+    std::string bytes = readBytes(dbf);
+    for (std::size_t r = 0; r < std::size(cases); ++r)
+        bytes.replace(32 + 32 + 1 + 21 * r + 1, 20, cases[r].first);
+    writeBytes(dbf, bytes);
+    const Table t = Table::open(dbf, dir / "W.DBT");
+    for (std::size_t r = 0; r < std::size(cases); ++r) {
+        if (cases[r].second)
+            EXPECT_EQ(t.integer(r, 0), cases[r].second) << cases[r].first;
+        else
+            EXPECT_THROW(t.integer(r, 0), DbfError) << cases[r].first;
+    }
 }
 
 // Random damage anywhere in both files: every outcome is a table or a

@@ -24,6 +24,8 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
+#include <unistd.h>
+
 namespace quenlit {
 namespace {
 
@@ -246,36 +248,90 @@ TEST_F(ExamWindow, ClosingRemovesTheCatalogueAndTheNamedFiles) {
               (std::vector<std::string>{kArchiveName, "eigene.txt"}));
 }
 
-TEST_F(ExamWindow, UnreadableTableShowsItsMessageAndClosesAfterASecond) {
+TEST_F(ExamWindow, UnreadableTablesShowTheirMessageAndCloseAfterASecond) {
+    struct Case {
+        const char* what;
+        std::vector<ArchiveEntry> entries;
+    };
     std::vector<ArchiveEntry> broken = test::catalogueEntries(fixtureRecords());
     broken[0].bytes = std::string(600, 'Q');
-    writeArchive(program / kArchiveName, broken, QString::fromLatin1("Vq#62m!Kt405"));
+    // Points no catalogue gives: they would only overflow the sums.
+    const auto pointing = [](int points) {
+        auto records = fixtureRecords();
+        records[1][test::field("PUNKTE")] = std::int64_t{points};
+        return test::catalogueEntries(records);
+    };
+    const Case cases[] = {
+        {"damaged table", broken},
+        {"points below zero", pointing(-3)},
+        {"points beyond any sheet", pointing(9999)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeArchive(program / kArchiveName, c.entries, QString::fromLatin1("Vq#62m!Kt405"));
+        QString caption, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        test::ModalWatcher watcher([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return false;
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->buttons().front()->click();
+            return true;
+        });
+        auto* w = new TfrmSRCFragen(nullptr, module, environment);
+        EXPECT_TRUE(w->state().ErrorFlag);
+        EXPECT_EQ(caption, QStringLiteral("Programmfehler"));
+        EXPECT_EQ(text, QStringLiteral("Lesen der Basisdaten fehlgeschlagen.\nProgrammstart nicht "
+                                       "möglich. Bitte\ninstallieren Sie das Programm erneut."));
+        EXPECT_EQ(icon, QMessageBox::Critical);
+        EXPECT_EQ(w->FBwahl->count(), 0);
+        // The self-close is the run's one-second timer, not an immediate close.
+        EXPECT_TRUE(w->run().timers.enabled(ExamTimer::Timer3));
+        EXPECT_EQ(w->run().timers.interval(ExamTimer::Timer3), 1000);
+        runModal(w); // returns once the window has closed itself
+        delete w;
+        EXPECT_TRUE(test::entriesOf(temp.fs()).empty());
+    }
+}
 
-    QString caption, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+TEST_F(ExamWindow, TheSelfCloseCountsItsSecondFromTheAnsweredMessage) {
+    test::writeBytes(program / kArchiveName, "kein Archiv");
+    qint64 wall = 0;
+    environment.wallClock = [&] { return wall; };
     test::ModalWatcher watcher([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) return false;
-        caption = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
+        wall = 5000; // the learner reads the message for five seconds
         box->buttons().front()->click();
         return true;
     });
-    auto* w = new TfrmSRCFragen(nullptr, module, environment);
-    EXPECT_TRUE(w->state().ErrorFlag);
-    EXPECT_EQ(caption, QStringLiteral("Programmfehler"));
-    EXPECT_EQ(text, QStringLiteral(
-                        "Lesen der Basisdaten fehlgeschlagen.\nProgrammstart nicht möglich. Bitte\n"
-                        "installieren Sie das Programm erneut."));
-    EXPECT_EQ(icon, QMessageBox::Critical);
-    EXPECT_EQ(w->FBwahl->count(), 0);
-    // The self-close is the run's one-second timer, not an immediate close.
-    EXPECT_TRUE(w->run().timers.enabled(ExamTimer::Timer3));
-    EXPECT_EQ(w->run().timers.interval(ExamTimer::Timer3), 1000);
-    runModal(w); // returns once the window has closed itself
-    delete w;
-    EXPECT_TRUE(test::entriesOf(temp.fs()).empty());
+    const auto w = std::make_unique<TfrmSRCFragen>(nullptr, module, environment);
+    ASSERT_TRUE(w->state().ErrorFlag);
+    EXPECT_EQ(w->run().timers.nextDeadline(), std::optional<Millis>(6000));
+}
+
+TEST_F(ExamWindow, CataloguesLeftByEndedRunsAreRemovedAtTheStart) {
+    // Above the kernel's highest process number: that run has surely ended.
+    const auto ended = temp / "quenlit-99999999-Ab3dE5";
+    const auto alive = temp / ("quenlit-" + std::to_string(::getpid()) + "-Xy7zW9");
+    const auto stranger = temp / "quenlit-Zz9yY8"; // whose it is cannot be told
+    for (const auto& d : {ended, alive, stranger}) {
+        std::filesystem::create_directory(d);
+        test::writeBytes(d / kTableName, "entschlüsselt");
+    }
+    const auto w = open();
+    EXPECT_FALSE(std::filesystem::exists(ended));
+    EXPECT_TRUE(std::filesystem::exists(alive / kTableName));
+    EXPECT_TRUE(std::filesystem::exists(stranger / kTableName));
+    // Our own folder says whose it is.
+    EXPECT_EQ(w->catalogueDirectory().filename().string().rfind(
+                  "quenlit-" + std::to_string(::getpid()) + "-", 0),
+              0u);
+    w->close();
+    std::filesystem::remove_all(alive);
+    std::filesystem::remove_all(stranger);
 }
 
 TEST_F(ExamWindow, SizeLimitsAndFontSizesFollowTheWidth) {

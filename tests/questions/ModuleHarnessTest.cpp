@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QImage>
@@ -56,8 +55,7 @@ struct Visit {
     QString boxCaption;
     QString boxText;
     bool settingsStored = false;
-    qint64 boxClosedAt = -1;
-    qint64 returnedAt = -1;
+    bool boxAnswered = false;
 };
 
 // Loads the module, calls ShowQuenlit and unloads it. While the call runs,
@@ -70,15 +68,13 @@ Visit callModule(QWidget* host, const char* programDir) {
     auto show = reinterpret_cast<ShowQuenlitFn>(library.resolve("ShowQuenlit"));
     EXPECT_NE(show, nullptr);
     if (!show) return v;
-    QElapsedTimer clock;
-    clock.start();
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             v.boxCaption = own(box->windowTitle());
             v.boxText = own(box->text());
             box->buttons().front()->click();
-            v.boxClosedAt = clock.elapsed();
+            v.boxAnswered = true;
             return;
         }
         if (QWidget* settings = QApplication::activeModalWidget();
@@ -89,7 +85,7 @@ Visit callModule(QWidget* host, const char* programDir) {
             return;
         }
         QWidget* w = examWindow();
-        if (!w || v.boxClosedAt >= 0) return; // after an error the window closes itself
+        if (!w || v.boxAnswered) return; // after an error the window closes itself
         auto* question = w->findChild<QTextEdit*>(QStringLiteral("RVFrage"));
         if (!question || question->toPlainText().isEmpty()) return;
         if (v.title.isEmpty()) {
@@ -109,7 +105,6 @@ Visit callModule(QWidget* host, const char* programDir) {
     show(host, programDir);
     EXPECT_EQ(QApplication::allWidgets().size(), windowsBefore)
         << "widgets of the module outlived the call";
-    v.returnedAt = clock.elapsed();
     driver.stop();
     EXPECT_EQ(examWindow(), nullptr);
     EXPECT_TRUE(library.unload());
@@ -186,7 +181,7 @@ TEST_F(ModuleHarness, ShippedCatalogueOpensTwiceInARow) {
     }
 }
 
-TEST_F(ModuleHarness, ErrorsShowTheMessageAndCloseTheWindowAfterASecond) {
+TEST_F(ModuleHarness, ErrorsShowTheMessageAndTheWindowClosesItself) {
     const std::string shipped = quenlit::test::readBytes(quenlit::test::shippedArchive());
     struct Case {
         const char* what;
@@ -228,10 +223,10 @@ TEST_F(ModuleHarness, ErrorsShowTheMessageAndCloseTheWindowAfterASecond) {
         EXPECT_EQ(v.boxCaption, QStringLiteral("Programmfehler")) << c.what;
         EXPECT_EQ(v.boxText, QString::fromUtf8(kProvisionFailed)) << c.what;
         EXPECT_TRUE(v.title.isEmpty()) << c.what << ": a question was shown";
-        ASSERT_GE(v.boxClosedAt, 0) << c.what;
-        const qint64 open = v.returnedAt - v.boxClosedAt;
-        EXPECT_GE(open, 900) << c.what;
-        EXPECT_LT(open, 4000) << c.what;
+        // Nobody closes the window here: the call returns because the
+        // window closed itself. Its one second is checked on virtual time
+        // in the window's own tests.
+        EXPECT_TRUE(v.boxAnswered) << c.what;
         EXPECT_EQ(quenlit::test::entriesOf(program.fs()), before) << c.what;
         expectHostAlive();
     }

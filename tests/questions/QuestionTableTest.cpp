@@ -115,6 +115,26 @@ TEST_F(CatalogueTable, SavedAnswerIsInTheTableFilesUntilCleared) {
     EXPECT_TRUE(QuestionTable::open(dir.fs()).at(1).antwort.isEmpty());
 }
 
+TEST_F(CatalogueTable, PointsThatMakeNoSenseRefuseTheTable) {
+    // A wide field holds what the shipped one cannot; no sum may overflow.
+    auto fields = catalogueFields();
+    const auto punkte = field("PUNKTE");
+    fields[punkte].length = 20;
+    for (const std::int64_t points : {std::int64_t{-1}, std::int64_t{101}, INT64_MAX}) {
+        auto row = catalogueRecord(test::question(1, 1, 2));
+        row[punkte] = points;
+        dbf::writeTable(dir / kTableName, dir / kMemoName, fields, {row, row}, dbf::Date{});
+        EXPECT_THROW(QuestionTable::open(dir.fs()), dbf::DbfError) << points;
+    }
+    for (const std::int64_t points : {std::int64_t{0}, std::int64_t{100}}) {
+        auto row = catalogueRecord(test::question(1, 1, 2));
+        row[punkte] = points;
+        dbf::writeTable(dir / kTableName, dir / kMemoName, fields, {row, row}, dbf::Date{});
+        const auto t = QuestionTable::open(dir.fs());
+        EXPECT_EQ(t.totalPoints(t.select(0, false)), 2 * points);
+    }
+}
+
 TEST_F(CatalogueTable, TablesTheWindowCannotReadFailTheOpening) {
     const auto without = [&](const char* dropped, char retype = 0) {
         auto fields = catalogueFields();

@@ -238,6 +238,16 @@ TEST(ReportRtf, ReaderRefusesWhatIsNotAWholeDocument) {
     EXPECT_FALSE(readRtf("{\\rtf1 \\'z1}"));
 }
 
+TEST(ReportRtf, ReaderKeepsOddParametersInRange) {
+    const auto doc = readRtf("{\\rtf1 \\fs99999999999 \\cf-3 gro\\'df\\par}");
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(doc->paragraphs.size(), 1u);
+    ASSERT_EQ(doc->paragraphs[0].runs.size(), 1u);
+    EXPECT_GT(doc->paragraphs[0].runs[0].halfPoints, 0) << "a size that does not fit stays a size";
+    EXPECT_GT(doc->paragraphs[0].halfPoints, 0);
+    EXPECT_EQ(doc->paragraphs[0].runs[0].colour, 0) << "no colour below the automatic one";
+}
+
 // The report is read back from a file anyone can edit: damaged bytes give a
 // document or nothing, never a crash or a read outside the text (the
 // sanitizer build checks the latter). Seeded, so a failure repeats.

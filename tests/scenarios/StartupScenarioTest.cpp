@@ -2,7 +2,11 @@
 #include "Startup.h"
 #include "Wiring.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace brelvox::test {
 namespace {
@@ -112,6 +116,41 @@ TEST_F(StartupScenario, AWriteProtectedProgramDirectoryIsReportedNotFatal) {
     other.run([&] { FormCreate(other); });
     ASSERT_EQ(svc.errors.size(), 1u) << "one message for the handler that failed";
     EXPECT_NE(svc.errors[0].find("cdu.ini"), std::string::npos);
+}
+
+// The program files as a test leaves them before the program starts.
+class StartupOnPreparedFiles : public ControllerFixture {
+protected:
+    void SetUp() override {
+        startAutomatically = false;
+        ControllerFixture::SetUp();
+    }
+};
+
+TEST_F(StartupOnPreparedFiles, AnUnreadableStateFileIsReportedOnceAndKept) {
+    const std::string before = readFile(dir / "cdu.ini");
+    c->ini.setReadCalls({[](const char*, int) {
+                             errno = EACCES;
+                             return -1;
+                         },
+                         ::read});
+    c->run([&] { FormCreate(*c); });
+    ASSERT_EQ(services.errors.size(), 1u) << "one message for the event";
+    const std::string message = services.errors[0];
+    EXPECT_NE(message.find((dir / "cdu.ini").string()), std::string::npos) << message;
+    c->run([&] { c->ReadI("Konfig", "TYP", ""); });
+    EXPECT_EQ(services.errors.size(), 1u) << "reads alone do not repeat the message";
+    c->run([&] { c->WriteI("Safety", "prio", "routine"); });
+    ASSERT_EQ(services.errors.size(), 2u) << "a later write fails";
+    EXPECT_EQ(services.errors[1], message);
+    EXPECT_EQ(readFile(dir / "cdu.ini"), before);
+}
+
+TEST_F(StartupOnPreparedFiles, CopiesLeftByACrashedWriteAreRemoved) {
+    writeFile(dir / ".cdu.ini-Q7wE2r", readFile(dir / "cdu.ini"));
+    start();
+    EXPECT_FALSE(std::filesystem::exists(dir / ".cdu.ini-Q7wE2r"));
+    EXPECT_TRUE(services.errors.empty());
 }
 
 } // namespace

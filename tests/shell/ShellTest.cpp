@@ -19,7 +19,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QPointer>
@@ -30,6 +32,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace brelvox::test {
 namespace {
@@ -394,12 +399,12 @@ TEST_F(ShellTest, KeysGoOnWhenTheKeyToneFileIsMissing) {
 TEST(SingleInstanceTest, ASecondStartActivatesTheFirstAndEnds) {
     const QString name = QStringLiteral("brelvox-test-%1").arg(QCoreApplication::applicationPid());
     SingleInstance first(name);
-    ASSERT_TRUE(first.claim());
+    ASSERT_EQ(first.claim(), SingleInstance::Claim::First);
     QSignalSpy activated(&first, &SingleInstance::activateRequested);
 
     SingleInstance sameProcess(name);
-    EXPECT_FALSE(sameProcess.claim());
-    EXPECT_TRUE(activated.wait(2000));
+    EXPECT_EQ(sameProcess.claim(), SingleInstance::Claim::Activated);
+    EXPECT_EQ(activated.count(), 1) << "told once, it answered once";
 
     QProcess second;
     auto env = QProcessEnvironment::systemEnvironment();
@@ -417,14 +422,84 @@ TEST(SingleInstanceTest, ASecondStartActivatesTheFirstAndEnds) {
     EXPECT_GE(activated.count(), 2);
 }
 
+// An environment variable set for the scope of a test.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const std::string& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, QByteArray::fromStdString(value));
+    }
+    ~EnvironmentVariable() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+TEST(SingleInstanceTest, TheNameLivesInAFolderOfTheUsersOwn) {
+    TempDir shared;  // plays the temporary folder every user writes into
+    TempDir runtime; // made by mkdtemp: the user's own, 0700
+    EnvironmentVariable tmp("TMPDIR", shared.str());
+    EnvironmentVariable xdg("XDG_RUNTIME_DIR", runtime.str());
+    EXPECT_EQ(SingleInstance::privateFolder(), QString::fromStdString(runtime.str()));
+
+    // A runtime folder others may enter is passed over for a folder of our own.
+    ::chmod(runtime.str().c_str(), 0777);
+    const auto own = shared / ("brelvox-" + std::to_string(::getuid()));
+    EXPECT_EQ(SingleInstance::privateFolder(), QString::fromStdString(own.string()));
+    struct stat st {};
+    ASSERT_EQ(::lstat(own.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(st.st_uid, ::getuid());
+
+    // A folder of that name that others may enter, or a link, is not ours.
+    ::chmod(own.c_str(), 0777);
+    EXPECT_TRUE(SingleInstance::privateFolder().isEmpty());
+    std::filesystem::remove(own);
+    ::chmod(runtime.str().c_str(), 0700);
+    std::filesystem::create_directory_symlink(runtime.path(), own);
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_TRUE(SingleInstance::privateFolder().isEmpty());
+}
+
+TEST(SingleInstanceTest, ANameHeldByAnotherProgramDoesNotStopTheStart) {
+    TempDir runtime;
+    const QString name = QStringLiteral("brelvox-squatter");
+    // Something that takes the connection and never answers as we do.
+    QLocalServer squatter;
+    ASSERT_TRUE(squatter.listen(QString::fromStdString((runtime / name.toStdString()).string())));
+
+    QProcess program;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime.str()));
+    env.insert(QStringLiteral("TMPDIR"), QString::fromStdString(runtime.str()));
+    env.insert(QStringLiteral("BRELVOX_INSTANCE_NAME"), name);
+    env.insert(QStringLiteral("BRELVOX_EXIT_WHEN_SHOWN"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(BRELVOX_EXE), {});
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(said.contains(QStringLiteral("startet trotzdem"))) << said.toStdString();
+}
+
 TEST(SingleInstanceTest, OnlyTheFixedMessageActivates) {
     const QString name =
         QStringLiteral("brelvox-test-msg-%1").arg(QCoreApplication::applicationPid());
     SingleInstance first(name);
-    ASSERT_TRUE(first.claim());
+    ASSERT_EQ(first.claim(), SingleInstance::Claim::First);
     QSignalSpy activated(&first, &SingleInstance::activateRequested);
     QLocalSocket socket;
-    socket.connectToServer(name);
+    socket.connectToServer(QDir(SingleInstance::privateFolder()).filePath(name));
     ASSERT_TRUE(socket.waitForConnected(1000));
     socket.write("shutdown\n");
     socket.flush();

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace brelvox::test {
@@ -63,11 +64,26 @@ TEST(Sim, AQuickAlertIsConfirmedAtThePeerStation) {
 }
 
 TEST(Sim, BadScriptLinesStopWithStatusTwo) {
-    for (const char* bad : {"press FOO\n", "wait soon\n", "wait -5\n", "jump\n", "print extra\n"}) {
+    for (const char* bad : {"press FOO\n", "wait soon\n", "wait -5\n", "jump\n", "print extra\n",
+                            "wait 9223372036854775807\n", "wait 99999999999999999999\n"}) {
         const auto r = runSim(std::string("print\n") + bad + "print\n");
         EXPECT_EQ(r.status, 2) << bad;
         EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
     }
+}
+
+TEST(Sim, ErrorsOfTheCoreComeOutWithTheirUmlauts) {
+    TempDir top;
+    const auto program = top / "Übungsplatz";
+    std::filesystem::create_directory(program);
+    copyShippedData(program);
+    ::chmod((program / "cdu.ini").c_str(), 0444);
+    std::ostringstream out;
+    SimSession session(program.string(), fixedStart(), out);
+    EXPECT_NE(out.str().find("error: \"Die Datei \"" + (program / "cdu.ini").string() +
+                             "\" kann nicht geschrieben werden: schreibgeschützt\"\n"),
+              std::string::npos)
+        << out.str();
 }
 
 int runBinary(const std::string& args) {
