@@ -104,6 +104,16 @@ struct DialogueValues {
     bool PeerBlinkPhase = false;
     bool ReplyKeyOne = false;
 
+    // Number memories, replies to routine calls and telephone calls
+    std::uint8_t MemIndex = 0; // menu screen 0..3, or the entry shown (1..25, group 1..5)
+    bool IndexTyped = false;   // an entry number was typed; ENT shows it
+    int TypedDigit1 = 0, TypedDigit2 = 0;
+    int TypedEntry = 0;             // the typed entry number, kept apart from MemIndex until ENT
+    std::uint8_t LetterStep = 0;    // 0..4 in a letter cycle, 100 before the first NEXT
+    std::uint8_t LastLetterKey = 0; // key code of the letter key typed last, 0 for none
+    bool ReasonListActive = false;
+    int SubState = 0; // 10 while the first review page of a telephone call is shown
+
     bool operator==(const DialogueValues&) const = default;
 };
 

@@ -79,4 +79,41 @@ enum : std::uint8_t {
 };
 } // namespace RelaySteps
 
+// The reply to a received routine call.
+namespace ReplySteps {
+enum : std::uint8_t {
+    CallShown = 14,     // the received call on the display; CALL answers
+    Answering = 16,     // "[RUF1]" and the ready screen; CALL sends the reply
+    ReadyToSend = 18,   // review page 4, or "[SOS2]" waiting for ENT after tuning
+    ChannelShown = 20,  // "[RUF3]": ENT ends the dialogue
+    ReviewPages = 30,   // review pages 1-3 of a refusal
+    ReasonList = 40,    // "unable to comply" with its reasons
+    WorkingChannel = 45 // the working channel page after a reason
+};
+// SimState of the reply.
+namespace Sim {
+inline constexpr std::int8_t NoChannelGiven = 100; // the caller named no working channel
+inline constexpr std::int8_t ChannelEntry = 101;   // the working channel is being typed
+} // namespace Sim
+} // namespace ReplySteps
+
+// A telephone call (dialphone).
+namespace PhoneSteps {
+enum : std::uint8_t {
+    Start = 81,        // handed over by the call menu
+    CoastStation = 82, // MMSI of the coast station
+    DialNumber = 83,   // "[TEL1]"
+    Ready = 84,        // ready to transmit, NEXT reviews, a digit stores the call
+    Done = 20,
+};
+} // namespace PhoneSteps
+
+// The group list as the group call uses it to take a group MMSI.
+namespace GroupListSteps {
+enum : std::uint8_t {
+    NumberEntry = 203, // "[Group1]": the group MMSI is typed
+    NumberTaken = 201, // handed back to the group call with the number on line 2
+};
+} // namespace GroupListSteps
+
 } // namespace brelvox

@@ -2,6 +2,7 @@
 
 #include "CallRecord.h"
 #include "Controller.h"
+#include "DialogSteps.h"
 #include "Display.h"
 #include "Power.h"
 #include "Text.h"
@@ -89,6 +90,18 @@ void showReviewPage(Controller& c, const ReviewPage& page) {
     if (page.digitsOff) DisableDigits(c);
     setKeys(c, page.enable, true);
     setKeys(c, page.disable, false);
+}
+
+void openGroupMmsiEntry(Controller& c) {
+    auto& s = c.state;
+    s.DialogStep = GroupListSteps::NumberEntry;
+    LoadMemo(c, "[Group1]");
+    s.GroupMemMenu = true;
+    s.MemEditMode = true;
+    s.EntryCount = 3; // the first place of the template is 4
+    c.panel.setKey(Key::Clr, true);
+    c.panel.setKey(Key::Call, false);
+    EnableDigits(c);
 }
 
 } // namespace brelvox

@@ -114,4 +114,13 @@ std::string reviewLine2(Controller& c, const ReviewPage& page);
 // Shows a page and sets its keys.
 void showReviewPage(Controller& c, const ReviewPage& page);
 
+// --- the group list as the group call's number entry -------------------------------
+
+// Opens the group list in edit mode on "[Group1]" (DialogStep 203) for the
+// group call. The number memories take the digits, CLR steps back, and ENT
+// with nine digits clears GroupMemMenu, sets DialogStep 201 and calls
+// GroupAreaKey with ENT; the group MMSI is then characters 4-12 of
+// DisplayLine2. Nothing is written to the memory.
+void openGroupMmsiEntry(Controller& c);
+
 } // namespace brelvox

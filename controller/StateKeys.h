@@ -62,5 +62,14 @@ inline constexpr std::string_view CallV = "CallV";
 inline constexpr std::string_view CallWas = "CallWas";
 } // namespace section
 
+// Number memories, replies to routine calls and telephone calls.
+inline constexpr IniEntry ReplyReason{"SimNot", "art"};     // "unable", "busy", ...
+inline constexpr IniEntry PhoneCoastMmsi{"Telefon", "msi"}; // without blanks
+inline constexpr IniEntry PhoneNumber{"Telefon", "NR"};     // as typed, with its "_" places
+namespace section {
+inline constexpr std::string_view MSIMEM = "MSIMEM"; // group and individual MMSIs
+inline constexpr std::string_view TMEM = "TMEM";     // telephone numbers
+} // namespace section
+
 } // namespace cdu
 } // namespace brelvox

@@ -41,6 +41,7 @@ void wireStandard(Controller& c) {
     installPeerStationTimers(c);
     installAcknowledgementTimers(c);
     installSaveTimers(c);
+    installNumberMemoryTimers(c);
 }
 
 } // namespace brelvox
