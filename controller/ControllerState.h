@@ -104,6 +104,9 @@ struct DialogueValues {
     bool PeerBlinkPhase = false;
     bool ReplyKeyOne = false;
 
+    // Special, group and area calls
+    std::uint8_t SubState = 0; // SpecialSteps::Sub
+
     bool operator==(const DialogueValues&) const = default;
 };
 
