@@ -128,6 +128,11 @@ bool callMenuEnt(Controller& c) {
             s.CallMenu = false;
             s.*(h.flag) = true;
             s.DialogStep = h.step;
+            c.WriteI(cdu::SafetyType, StripLeft(l2));
+            // The chosen call stays on line 1 until ENT opens its entry.
+            setMemoLines(c, l2, "   continue: ENT");
+            setKeys(c, {Key::Next, Key::Call, Key::Clr}, false);
+            p.setKey(Key::Ent, true);
             break;
         }
         if (!s.CallMenu) break;

@@ -112,7 +112,9 @@ struct DialogueValues {
     std::uint8_t LetterStep = 0;    // 0..4 in a letter cycle, 100 before the first NEXT
     std::uint8_t LastLetterKey = 0; // key code of the letter key typed last, 0 for none
     bool ReasonListActive = false;
-    int SubState = 0; // 10 while the first review page of a telephone call is shown
+    // A sub-step shared by the telephone call (10 on its first review page)
+    // and the special, group and area calls (SpecialSteps::Sub).
+    int SubState = 0;
 
     bool operator==(const DialogueValues&) const = default;
 };

@@ -116,4 +116,49 @@ enum : std::uint8_t {
 };
 } // namespace GroupListSteps
 
+// Polling, position request, medical transport and neutral craft calls. Each
+// menu serves two calls on parallel steps: the first of the pair (position
+// request, medical transport) on 230-233, the second (polling, neutral craft)
+// on 240-243.
+namespace SpecialSteps {
+enum : std::uint8_t {
+    PriorityList = 11, // the priority being chosen
+    FirstChosen = 230, // chosen in list 2, waiting for ENT
+    FirstEntry = 231,  // address or working channel typed
+    FirstReady = 232,  // "[DRSI4]": CALL sends, NEXT reviews
+    FirstAnswer = 233, // waiting for the answer
+    SecondChosen = 240,
+    SecondEntry = 241,
+    SecondReady = 242,
+    SecondAnswer = 243,
+};
+// SubState while these calls (and the group and area calls) are composed.
+namespace Sub {
+inline constexpr std::uint8_t None = 0;
+inline constexpr std::uint8_t GroupAreaReady = 5; // a digit stores the group or area call
+inline constexpr std::uint8_t ChannelAgain = 77;  // the working channel typed anew
+inline constexpr std::uint8_t ReviewFirst = 88;
+inline constexpr std::uint8_t ReviewSecond = 99;
+inline constexpr std::uint8_t TransmitWait = 100; // sent, waiting for ENT after tuning
+} // namespace Sub
+} // namespace SpecialSteps
+
+// Group and geographic area calls.
+namespace GroupAreaSteps {
+enum : std::uint8_t {
+    Chosen = 200,       // chosen in list 2, waiting for ENT
+    Ready = 201,        // ready to transmit, review pages
+    TransmitWait = 202, // sent, waiting for ENT after tuning
+    Entry = 203,        // group number (group list) or corner position
+    Answer = 205,       // transmitted, waiting for the answer
+    Extent = 210,       // extent of the area
+    Summary = 220,      // the area as one line
+};
+// SimState on the review pages that hand over to the selective-call menus.
+namespace Sim {
+inline constexpr std::int8_t PriorityPage = SelCallSteps::Sim::PriorityPage;
+inline constexpr std::int8_t ChannelPage = SelCallSteps::Sim::Reviewing;
+} // namespace Sim
+} // namespace GroupAreaSteps
+
 } // namespace brelvox

@@ -52,6 +52,12 @@ inline constexpr IniEntry RelayStationMmsi{"TMPNotSave", "RMSI"};
 inline constexpr IniEntry RelayShipMmsi{"TMPNotSave", "SMSI"};
 inline constexpr IniEntry WorkChannel{"WorkCH", "CH"};
 
+// The geographic area of an area call: corner and extent as typed.
+inline constexpr IniEntry AreaLatitude{"GArea", "N", "___"};
+inline constexpr IniEntry AreaLongitude{"GArea", "E", "___"};
+inline constexpr IniEntry AreaExtentNorthSouth{"GArea", "V"};
+inline constexpr IniEntry AreaExtentEastWest{"GArea", "H"};
+
 // Sections whose keys are built at run time (numbered slots and lines).
 namespace section {
 inline constexpr std::string_view NotDetail = "NotDetail";
