@@ -104,6 +104,9 @@ struct DialogueValues {
     bool PeerBlinkPhase = false;
     bool ReplyKeyOne = false;
 
+    // Received distress alerts
+    std::uint8_t RelayChoiceStep = 0; // 1 relay to all ships, 2 selective relay
+
     bool operator==(const DialogueValues&) const = default;
 };
 

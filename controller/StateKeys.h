@@ -52,9 +52,14 @@ inline constexpr IniEntry RelayStationMmsi{"TMPNotSave", "RMSI"};
 inline constexpr IniEntry RelayShipMmsi{"TMPNotSave", "SMSI"};
 inline constexpr IniEntry WorkChannel{"WorkCH", "CH"};
 
+// Received calls: the reason of the last reply to a routine call.
+inline constexpr IniEntry RoutineReplyReason{"SimNot", "art"};
+
 // Sections whose keys are built at run time (numbered slots and lines).
 namespace section {
 inline constexpr std::string_view NotDetail = "NotDetail";
+// The received-alerts list: "EZ" + n and "ZZ" + n, its two display lines.
+inline constexpr std::string_view SimNot = "SimNot";
 inline constexpr std::string_view PROT = "PROT";
 inline constexpr std::string_view Safety = "Safety"; // and "Safety1".."Safety10"
 // The call memories (slots 0-9) and the log of the last sent calls.
