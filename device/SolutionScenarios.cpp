@@ -29,8 +29,7 @@ std::string receptionStamp(LocalTime t) {
     const auto d = toParts(t);
     std::string day = std::to_string(d.day);
     if (day.size() < 2) day.insert(0, "0");
-    return day + " " + kMonths[d.month - 1] + " " + std::to_string(d.year) + "  " +
-           formatHhNnSs(t);
+    return day + " " + kMonths[d.month - 1] + " " + std::to_string(d.year) + "  " + formatHhNnSs(t);
 }
 
 LocalTime watchNow(const Controller& c) {

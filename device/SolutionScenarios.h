@@ -12,8 +12,8 @@ namespace brelvox {
 class Controller;
 
 struct SolutionItem {
-    const char* caption;          // Windows-1252, without an accelerator
-    void (*run)(Controller& c);   // nothing: the window opens the device menu instead
+    const char* caption;        // Windows-1252, without an accelerator
+    void (*run)(Controller& c); // nothing: the window opens the device menu instead
 };
 
 // The items in menu order.

@@ -39,7 +39,9 @@ protected:
                 all.push_back(c->ini.find("CallWas", f + std::to_string(i)).value_or(""));
         return all;
     }
-    bool onWatch() { return panel().display[0] == "     DSC on watch" && !state().ReceivedCallMenu; }
+    bool onWatch() {
+        return panel().display[0] == "     DSC on watch" && !state().ReceivedCallMenu;
+    }
 };
 
 TEST_F(ReceivedCallScenario, DistressReceptionStartsWithAlarmAndStampsTheAlert) {
@@ -200,8 +202,7 @@ TEST_F(ReceivedCallScenario, EntryWithoutMmsiAcknowledgesWithoutTransmitLine) {
     expectScreen("[MAY5]");
 }
 
-class RelayAllFromList : public ReceivedCallScenario,
-                         public ::testing::WithParamInterface<bool> {};
+class RelayAllFromList : public ReceivedCallScenario, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(RelayAllFromList, ToAllShips) {
     const bool radio = GetParam();
