@@ -299,19 +299,22 @@ void ReceivedAlertsKey(Controller& c) {
     relayAllKeys(c);
 }
 
-void OpenReceivedAlert(Controller& c) {
+void ShowAlertForReply(Controller& c, const std::string& line1) {
     auto& s = c.state;
-    ControllerReset(c);
     ClockOff(c);
     s.ReceivedCallMenu = true;
     s.DialogStep = ReceivedSteps::AlertShown;
     s.FromAlertList = true;
     setKeys(c, {Key::Next, Key::Clr, Key::D4, Key::D3}, false);
+    setMemoLines(c, line1, kShowOrAckn);
+}
+
+void OpenReceivedAlert(Controller& c) {
+    auto& s = c.state;
+    ControllerReset(c);
     s.CallIndexText = indexText(s.LogIndex);
-    setMemoLines(c,
-                 "D" + s.CallIndexText + ": " +
-                     c.ReadI(cdu::section::SimNot, "EZ" + std::to_string(s.LogIndex), ""),
-                 kShowOrAckn);
+    ShowAlertForReply(c, "D" + s.CallIndexText + ": " +
+                             c.ReadI(cdu::section::SimNot, "EZ" + std::to_string(s.LogIndex), ""));
 }
 
 void ReceivedCallKey(Controller& c) {

@@ -7,6 +7,7 @@
 #include "Display.h"
 #include "KeyDispatch.h"
 #include "Power.h"
+#include "ReceivedCalls.h"
 #include "StateKeys.h"
 
 #include <array>
@@ -156,14 +157,8 @@ void StartDistressReception(Controller& c) {
 }
 
 void StartSelectiveRelay(Controller& c) {
-    auto& s = c.state;
     ButtClick(c);
-    ClockOff(c);
-    s.ReceivedCallMenu = true;
-    s.DialogStep = ReceivedSteps::AlertShown;
-    s.FromAlertList = true;
-    setKeys(c, {Key::Next, Key::Clr, Key::D4, Key::D3}, false);
-    setMemoLines(c, "D00: 211222330; CH16; S", " show: ENT  ackn: CALL");
+    ShowAlertForReply(c, "D00: 211222330; CH16; S");
     OpenGuidance(c, 7);
 }
 
