@@ -115,6 +115,8 @@ struct DialogueValues {
     // A sub-step shared by the telephone call (10 on its first review page)
     // and the special, group and area calls (SpecialSteps::Sub).
     int SubState = 0;
+    // Received distress alerts
+    std::uint8_t RelayChoiceStep = 0; // 1 relay to all ships, 2 selective relay
 
     bool operator==(const DialogueValues&) const = default;
 };

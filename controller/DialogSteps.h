@@ -160,5 +160,22 @@ inline constexpr std::int8_t PriorityPage = SelCallSteps::Sim::PriorityPage;
 inline constexpr std::int8_t ChannelPage = SelCallSteps::Sim::Reviewing;
 } // namespace Sim
 } // namespace GroupAreaSteps
+// A received distress alert: shown, replied to, acknowledged or relayed.
+namespace ReceivedSteps {
+enum : std::uint8_t {
+    AlertShown = 71,      // " show: ENT  ackn: CALL"
+    ReplyMenu = 51,       // "[MAY1]" after the first CALL
+    TypePage = 72,        // the type-of-call page, or a reply chosen
+    AcknConfirm = 73,     // the acknowledgement waits for ENT after tuning ("[SOS2]")
+    AcknSent = 74,        // sent; the next ENT resets
+    RelayAllSending = 77, // a relay to all ships under way with radio control
+};
+// ListStep once the acknowledgement was chosen with digit 4.
+inline constexpr std::uint8_t AcknChosen = 99;
+namespace Sim {
+inline constexpr std::int8_t AcknArmed = -56; // "[MAY4]" shown: the next CALL sends
+inline constexpr std::int8_t AlertList = 70;  // the received-alerts list is open
+} // namespace Sim
+} // namespace ReceivedSteps
 
 } // namespace brelvox

@@ -87,6 +87,9 @@ struct PanelModel {
     bool peerConfirmHintVisible = false; // Label3 "bestätigen Sie mit CLR"
     bool peerLed = false;                // Shape2
 
+    // The guidance topic a solution scenario asked for, 0 when none.
+    int guidanceTopic = 0;
+
     bool animationVisible = false;
     bool animationRunning = false;
     // The transmission animation is shown exactly while it runs.

@@ -16,6 +16,9 @@ public:
     virtual void noSound() = 0;
     // An error the program shows in a message box.
     virtual void reportError(const std::string& text) = 0;
+    // The guidance list of a topic is opened beside the controller. A front
+    // end without guidance windows leaves this empty.
+    virtual void showGuidance(int /*topic*/) {}
 };
 
 } // namespace brelvox

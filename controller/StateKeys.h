@@ -61,6 +61,8 @@ inline constexpr IniEntry AreaExtentEastWest{"GArea", "H"};
 // Sections whose keys are built at run time (numbered slots and lines).
 namespace section {
 inline constexpr std::string_view NotDetail = "NotDetail";
+// The received-alerts list: "EZ" + n and "ZZ" + n, its two display lines.
+inline constexpr std::string_view SimNot = "SimNot";
 inline constexpr std::string_view PROT = "PROT";
 inline constexpr std::string_view Safety = "Safety"; // and "Safety1".."Safety10"
 // The call memories (slots 0-9) and the log of the last sent calls.

@@ -1,11 +1,16 @@
 #pragma once
 // Simulated received calls and the peer station: the panel that shows how the
 // learner's own distress alert arrives at another controller.
+#include <string>
+
 namespace brelvox {
 class Controller;
 void installPeerStationTimers(Controller& c);
 void ReceivedAlertsKey(Controller& c);
 void OpenReceivedAlert(Controller& c);
+// Shows a received alert waiting for the reply ("show: ENT  ackn: CALL"),
+// without alarm, after the caller reset the controller.
+void ShowAlertForReply(Controller& c, const std::string& line1);
 void ReceivedCallKey(Controller& c);
 // Shows the peer-station panel for the own distress alert.
 void ShowCon(Controller& c);

@@ -17,6 +17,7 @@
 #include "QtServices.h"
 #include "RadioPanel.h"
 #include "ReceivedCalls.h"
+#include "SolutionScenarios.h"
 #include "Startup.h"
 #include "TextCodec.h"
 #include "UserDialogs.h"
@@ -212,9 +213,22 @@ void MainWindow::buildWorkspace() {
                         &MainWindow::Englisch1Click);
     connect(BitBtn2, &QPushButton::clicked, this,
             [this, BitBtn2] { FragPop_->popup(BitBtn2->mapToGlobal(QPoint(0, 40))); });
+    // Popup: each scenario is one named operation of the core, which also
+    // asks for its guidance topic.
     solutionsMenu_ = new QMenu(this);
-    solutionsMenu_->addAction(QStringLiteral("Noch keine DSC-Lösungen verfügbar"))
-        ->setEnabled(false);
+    solutionsMenu_->setObjectName(QStringLiteral("Popup"));
+    for (const auto& item : solutionMenuItems()) {
+        auto* action = solutionsMenu_->addAction(toQt(item.caption));
+        if (!item.run) {
+            // The device menu it opens is not built yet.
+            action->setEnabled(false);
+            continue;
+        }
+        connect(action, &QAction::triggered, this, [this, run = item.run] {
+            auto& c = host_->controller();
+            host_->run([&] { run(c); });
+        });
+    }
     connect(solutionsButton_, &QPushButton::clicked, this,
             [this] { solutionsMenu_->popup(solutionsButton_->mapToGlobal(QPoint(0, 40))); });
     connect(Inhalt, &QPushButton::clicked, this, &MainWindow::InhaltClick);

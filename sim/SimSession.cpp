@@ -2,6 +2,7 @@
 #include "Wiring.h"
 
 #include "Cp1252.h"
+#include "SolutionScenarios.h"
 #include "Startup.h"
 
 #include <istream>
@@ -33,6 +34,13 @@ std::vector<std::string> words(const std::string& line) {
     for (std::string w; in >> w;)
         out.push_back(w);
     return out;
+}
+
+std::string trimmedCaption(const std::string& text) {
+    const auto b = text.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    const auto e = text.find_last_not_of(" \t\r");
+    return text.substr(b, e - b + 1);
 }
 
 std::string quoted(const std::string& cp1252) {
@@ -92,9 +100,21 @@ void SimSession::print() {
     for (std::size_t i = 0; i < kKeyCount; ++i)
         if (p.keyEnabled[i]) out_ << ' ' << keyName(static_cast<Key>(i));
     out_ << '\n';
+    out_ << "guide: " << p.guidanceTopic << '\n';
 }
 
 bool SimSession::execute(const std::string& rawLine, std::string& error) {
+    // "menu CAPTION": the rest of the line is the caption, "#" included.
+    if (const auto first = rawLine.find_first_not_of(" \t");
+        first != std::string::npos && rawLine.compare(first, 5, "menu ") == 0) {
+        const std::string caption = trimmedCaption(rawLine.substr(first + 5));
+        const SolutionItem* item = findSolutionItem(utf8ToCp1252(caption));
+        if (!item || !item->run)
+            out_ << "error: \"no menu item: " << caption << "\"\n";
+        else
+            controller_->run([&] { item->run(*controller_); });
+        return true;
+    }
     std::string line = rawLine;
     if (const auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
     const auto w = words(line);

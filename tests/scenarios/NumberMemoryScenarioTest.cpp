@@ -385,7 +385,7 @@ TEST_F(NumberMemoryScenario, AcceptanceEndsWithTheWorkingChannelOrTheReset) {
         press(Key::Ent);
         expectScreen("[RUF2]");
         advance(1000ms);
-        EXPECT_EQ(panel().display[0], "manuel tune then: ENT");
+        EXPECT_EQ(panel().display[0], "manual tune then: ENT");
         EXPECT_EQ(panel().display[1], channelLine);
         press(Key::Ent);
         EXPECT_EQ(panel().display[0], kWatch);

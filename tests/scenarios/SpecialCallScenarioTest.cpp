@@ -135,8 +135,10 @@ TEST_P(AddressedCall, AddressPriorityOnTheReviewTransmissionAnswerAndLog) {
     expectLines("  waiting for ackn", k.waitingLine2);
     advance(2500ms);
     EXPECT_EQ(panel().display[0], " R00:211234567;CH __ S");
-    if (*k.answerLine2) EXPECT_EQ(panel().display[1], k.answerLine2);
-    else EXPECT_EQ(panel().display[1], " 53:33N 006:33E  12:00");
+    if (*k.answerLine2)
+        EXPECT_EQ(panel().display[1], k.answerLine2);
+    else
+        EXPECT_EQ(panel().display[1], " 53:33N 006:33E  12:00");
     EXPECT_EQ(enabledKeys(), V{"RST"});
 
     expectLoggedOnce(k.typeCode);
@@ -147,12 +149,15 @@ TEST_P(AddressedCall, AddressPriorityOnTheReviewTransmissionAnswerAndLog) {
 
 INSTANTIATE_TEST_SUITE_P(
     , AddressedCall,
-    ::testing::Values(
-        AddressedCase{"PositionRequest", 3, false, "position request", "  posn rq urgency", "  posn rq urgency", "", "54"},
-        AddressedCase{"PositionRequestRadioControl", 3, true, "position request", "  posn rq urgency", "  posn rq urgency", "", "54"},
-        AddressedCase{"Polling", 2, false, "polling call", "  polling  urgency",
-                      "  polling urgency", " poll akn urgency", "53"},
-        AddressedCase{"PollingRadioControl", 2, true, "polling call", "  polling  urgency", "  polling urgency", " poll akn urgency", "53"}),
+    ::testing::Values(AddressedCase{"PositionRequest", 3, false, "position request",
+                                    "  posn rq urgency", "  posn rq urgency", "", "54"},
+                      AddressedCase{"PositionRequestRadioControl", 3, true, "position request",
+                                    "  posn rq urgency", "  posn rq urgency", "", "54"},
+                      AddressedCase{"Polling", 2, false, "polling call", "  polling  urgency",
+                                    "  polling urgency", " poll akn urgency", "53"},
+                      AddressedCase{"PollingRadioControl", 2, true, "polling call",
+                                    "  polling  urgency", "  polling urgency", " poll akn urgency",
+                                    "53"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // --- medical transport and neutral craft ---------------------------------------------
@@ -215,13 +220,14 @@ TEST_P(MedNeutCall, ChannelDefaultPriorityReviewTransmissionAnswerAndLog) {
 
 INSTANTIATE_TEST_SUITE_P(
     , MedNeutCall,
-    ::testing::Values(
-        MedNeutCase{"Medical", 4, false, "   medical transport", "[MTNC]", "urgency", "  medical urgency", " medical akn urgency", "55"},
-        MedNeutCase{"MedicalRadioControl", 4, true, "   medical transport", "[MTNC]", "urgency",
-                    "  medical urgency", " medical akn urgency", "55"},
-        MedNeutCase{"Neutral", 5, false, "     neutral craft", "[NCMT]", "safety", "  neutral  safety", " neutral akn safety", "56"},
-        MedNeutCase{"NeutralRadioControl", 5, true, "     neutral craft", "[NCMT]", "safety",
-                    "  neutral  safety", " neutral akn safety", "56"}),
+    ::testing::Values(MedNeutCase{"Medical", 4, false, "   medical transport", "[MTNC]", "urgency",
+                                  "  medical urgency", " medical akn urgency", "55"},
+                      MedNeutCase{"MedicalRadioControl", 4, true, "   medical transport", "[MTNC]",
+                                  "urgency", "  medical urgency", " medical akn urgency", "55"},
+                      MedNeutCase{"Neutral", 5, false, "     neutral craft", "[NCMT]", "safety",
+                                  "  neutral  safety", " neutral akn safety", "56"},
+                      MedNeutCase{"NeutralRadioControl", 5, true, "     neutral craft", "[NCMT]",
+                                  "safety", "  neutral  safety", " neutral akn safety", "56"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SpecialCallScenario, MedicalPriorityAndChannelChangedFromTheReview) {
@@ -308,11 +314,11 @@ TEST_P(GroupCall, NumberFromTheGroupListReviewTransmissionAnswerAndLog) {
     EXPECT_EQ(log("Prio"), "routine");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , GroupCall,
-    ::testing::Values(GroupCase{"Typed", false, "   021112223", "021112223"},
-                      GroupCase{"StoredRadioControl", true, "  023456789", "023456789"}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(, GroupCall,
+                         ::testing::Values(GroupCase{"Typed", false, "   021112223", "021112223"},
+                                           GroupCase{"StoredRadioControl", true, "  023456789",
+                                                     "023456789"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SpecialCallScenario, GroupPriorityAndChannelAreEditedInTheSelectiveCallMenus) {
     chooseFromList2(9);
@@ -408,10 +414,10 @@ TEST_F(SpecialCallScenario, AreaEntryAcceptsOnlyPositionsThatExist) {
         {"90", "NW lat: 90  _ N=2 S=8", "  lon: ___  _ W=4 E=6"},
         {"5352", "NW lat: 53  N N=2 S=8", "  lon: ___  _ W=4 E=6"}, // third key N or S
         {"538", "NW lat: 53  S N=2 S=8", "  lon: ___  _ W=4 E=6"},
-        {"53221", "NW lat: 53  N N=2 S=8", "  lon: 1__  _ W=4 E=6"}, // first lon digit 0/1
+        {"53221", "NW lat: 53  N N=2 S=8", "  lon: 1__  _ W=4 E=6"},   // first lon digit 0/1
         {"5321819", "NW lat: 53  N N=2 S=8", "  lon: 18_  _ W=4 E=6"}, // after 18 only 0
         {"5321800", "NW lat: 53  N N=2 S=8", "  lon: 180  _ W=4 E=6"},
-        {"532195", "NW lat: 53  N N=2 S=8", "  lon: 15_  _ W=4 E=6"}, // after 1 no 9
+        {"532195", "NW lat: 53  N N=2 S=8", "  lon: 15_  _ W=4 E=6"},   // after 1 no 9
         {"53217051", "NW lat: 53  N N=2 S=8", "  lon: 170  _ W=4 E=6"}, // eighth W or E
         {"532170544", "NW lat: 53  N N=2 S=8", "  lon: 170  W W=4 E=6"},
         {"53217064", "NW lat: 53  N N=2 S=8", "  lon: 170  E W=4 E=6"}, // complete: no more
@@ -470,7 +476,8 @@ TEST_F(SpecialCallScenario, AreaDigitTreatsAShortLineAsNoMatch) {
         s.DisplayLine2 = "  lon";
         for (const int n : {2, 4, 5, 6}) {
             s.EntryCount = static_cast<std::uint8_t>(n);
-            AreaDigit(*c, 9); // nothing to compare with: no rule applies, nothing read past the line
+            AreaDigit(*c,
+                      9); // nothing to compare with: no rule applies, nothing read past the line
             EXPECT_EQ(s.EntryCount, n + 1);
         }
     });
@@ -503,8 +510,7 @@ TEST_F(SpecialCallScenario, ADigitOnTheReadyScreenHandsTheCallToTheSaveDialogue)
         expectScreen("[DRSI4]");
         press(Key::D3);
         EXPECT_TRUE(state().StoreCallMenu) << k.name;
-        EXPECT_FALSE(state().PollPosMenu || state().MedNeutMenu || state().AreaCallMenu)
-            << k.name;
+        EXPECT_FALSE(state().PollPosMenu || state().MedNeutMenu || state().AreaCallMenu) << k.name;
     }
 }
 

@@ -94,6 +94,50 @@ TEST_F(ShellTest, CreationWritesTheInitialStateAndShowsTheStartScreen) {
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
 }
 
+TEST_F(ShellTest, TheSolutionMenuRunsScenariosAndAsksForTheirGuidance) {
+    openWorkspace();
+    QPushButton* button = nullptr;
+    for (auto* b : window->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("&DSC-Lösungen")) button = b;
+    ASSERT_NE(button, nullptr);
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("Popup"));
+    ASSERT_NE(menu, nullptr);
+    const QStringList expected = {
+        QStringLiteral("Weitere Lösungen..."),
+        QStringLiteral("DSC-Notruf ohne genau Angaben"),
+        QStringLiteral("DSC-Notruf mit genauen Angaben"),
+        QStringLiteral("Dringlichkeitsanruf \"alle Schiffe\""),
+        QStringLiteral("Sicherheitsruf"),
+        QStringLiteral("Selektivruf Schiff -> Schiff (Routine) mit Angabe eines Kanals"),
+        QStringLiteral("Empfang eines Notalarms"),
+        QStringLiteral("Notalarm-Weiterübermittlung   \"selektiv\""),
+        QStringLiteral("Notalarm-Weiterübermittlung    \"all ships\""),
+        QStringLiteral("Beobachtete Notlage -> Notalarm \"all ships\""),
+        QStringLiteral("Ablehnung eines Gesprächswunsches"),
+        QStringLiteral("Bestätigung eines Gesprächswunsches (Arbeitskanal nicht vorgegeben)"),
+        QStringLiteral("Bestätigung eines Gesprächswunsches (Arbeitskanal vorgegeben)"),
+        QStringLiteral("Direktwählverfahren (Telefongespräch)")};
+    QStringList captions;
+    for (auto* a : menu->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, expected);
+
+    button->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->pos(), button->mapToGlobal(QPoint(0, 40)));
+    menu->hide();
+
+    const auto actions = menu->actions();
+    actions[6]->trigger(); // a scenario
+    EXPECT_EQ(controller().panel.display[0], "D00: 211234560; CH16; S");
+    EXPECT_TRUE(controller().state.ReceivedCallMenu);
+    EXPECT_EQ(controller().panel.guidanceTopic, 6);
+    actions[4]->trigger(); // guidance only
+    EXPECT_FALSE(controller().state.ReceivedCallMenu);
+    EXPECT_EQ(controller().panel.guidanceTopic, 4);
+}
+
 TEST_F(ShellTest, EveryKeyPictureAndItsShortcutReachTheDispatch) {
     openWorkspace();
     auto* panel = window->controllerPanel();

@@ -36,11 +36,13 @@ TEST(Sim, PrintsTheWatchScreenWithATickingClock) {
                      "channel: \"16\"\n"
                      "led: off\n"
                      "keys: SOS CALL CLR RST NEXT ENT 1 2 3 4 5 6 7 8 9 0\n"
+                     "guide: 0\n"
                      "display: \"     DSC on watch\" \"     12:00:02 UTC\"\n"
                      "peer: \"       DSC on watch\" \"       12:00:02  UTC\"\n"
                      "channel: \"16\"\n"
                      "led: off\n"
                      "keys: SOS CALL CLR RST NEXT ENT 1 2 3 4 5 6 7 8 9 0\n"
+                     "guide: 0\n"
                      "ini PositionGPS 1: \"53:33N\"\n"
                      "ini Nowhere key: \"\"\n");
 }
@@ -55,12 +57,33 @@ TEST(Sim, AQuickAlertIsConfirmedAtThePeerStation) {
                      "channel: \"16\"\n"
                      "led: off\n"
                      "keys:\n"
+                     "guide: 0\n"
                      "display: \"D00:211271430;CH 16; S\" \"distress ackn 002114211\"\n"
                      "peer: \"D00:211271430; CH16; S\" \"distress   undesignate\"\n"
                      "channel: \"16\"\n"
                      "led: off\n"
                      "keys: RST\n"
+                     "guide: 0\n"
                      "ini CallWas Typ0: \"distress\"\n");
+}
+
+TEST(Sim, MenuRunsASolutionScenarioByItsCaption) {
+    const auto r = runSim("menu   Empfang eines Notalarms  \nprint\nmenu Eigene MMSI#\n"
+                          "menu Notalarm-Weiterübermittlung   \"selektiv\"\nprint\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "display: \"D00: 211234560; CH16; S\" \" distress undesignate\"\n"
+                     "peer: \"       DSC on watch\" \"..............\"\n"
+                     "channel: \"16\"\n"
+                     "led: off\n"
+                     "keys: SOS CLR RST NEXT\n"
+                     "guide: 6\n"
+                     "error: \"no menu item: Eigene MMSI#\"\n"
+                     "display: \"D00: 211222330; CH16; S\" \" show: ENT  ackn: CALL\"\n"
+                     "peer: \"       DSC on watch\" \"..............\"\n"
+                     "channel: \"16\"\n"
+                     "led: off\n"
+                     "keys: SOS CALL RST ENT 1 2 5 6 7 8 9 0\n"
+                     "guide: 7\n");
 }
 
 TEST(Sim, BadScriptLinesStopWithStatusTwo) {

@@ -18,6 +18,9 @@ void RecordingServices::noSound() {
 void RecordingServices::reportError(const std::string& text) {
     errors.push_back(text);
 }
+void RecordingServices::showGuidance(int topic) {
+    guides.push_back(topic);
+}
 
 LocalTime fixedStart() {
     return fromParts({2026, 6, 1, 12, 0, 0, 0});

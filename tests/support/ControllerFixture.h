@@ -23,9 +23,11 @@ public:
     void sound(int frequencyHz, int durationMs) override;
     void noSound() override;
     void reportError(const std::string& text) override;
+    void showGuidance(int topic) override;
 
     std::vector<std::string> calls;  // "wave P1.wav", "sound 1500 70", "nosound"
     std::vector<std::string> errors; // texts of message boxes
+    std::vector<int> guides;         // guidance topics asked for
 };
 
 // 2026-06-01 12:00:00, a fixed local time to start from.

@@ -1,0 +1,187 @@
+#include "SolutionScenarios.h"
+
+#include "Clock.h"
+#include "Controller.h"
+#include "DialogSteps.h"
+#include "DialogueKit.h"
+#include "Display.h"
+#include "KeyDispatch.h"
+#include "Power.h"
+#include "ReceivedCalls.h"
+#include "StateKeys.h"
+
+#include <array>
+#include <cctype>
+#include <string>
+
+namespace brelvox {
+
+namespace {
+
+// SimState of a routine call whose caller named no working channel.
+constexpr std::int8_t kNoWorkingChannel = 100;
+// DialogStep at which the reply dialogue takes a received routine call.
+constexpr std::uint8_t kRoutineCallReceived = 14;
+
+// "dd mmm yyyy  hh:nn:ss", as the controller stamps a received call.
+std::string receptionStamp(LocalTime t) {
+    static constexpr const char* kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                              "jul", "aug", "sep", "oct", "nov", "dec"};
+    const auto d = toParts(t);
+    std::string day = std::to_string(d.day);
+    if (day.size() < 2) day.insert(0, "0");
+    return day + " " + kMonths[d.month - 1] + " " + std::to_string(d.year) + "  " + formatHhNnSs(t);
+}
+
+LocalTime watchNow(const Controller& c) {
+    auto t = c.clock.now();
+    if (c.state.UseSetClock) t += std::chrono::milliseconds(c.state.ClockOffsetMs);
+    return t;
+}
+
+template <int Topic> void resetAndGuide(Controller& c) {
+    ButtClick(c);
+    OpenGuidance(c, Topic);
+}
+
+void distressWithoutDetails(Controller& c) {
+    ButtClick(c);
+    OpenGuidance(c, c.state.OldMenuMode ? 11 : 1);
+}
+
+void distressWithDetails(Controller& c) {
+    ButtClick(c);
+    OpenGuidance(c, c.state.OldMenuMode ? 22 : 2);
+}
+
+void routineCall(Controller& c, const char* line1) {
+    auto& s = c.state;
+    ButtClick(c);
+    ClockOff(c);
+    s.ReplyMenu = true;
+    s.DialogStep = kRoutineCallReceived;
+    setKeys(c, {Key::Next, Key::Clr, Key::D4, Key::D3, Key::D0, Key::D1, Key::Ent}, false);
+    s.ListStep = 0;
+    c.WriteI(cdu::ReplyReason, "");
+    s.ChoiceMade = false;
+    setMemoLines(c, line1, " selcall      routine ");
+}
+
+// Captions in Windows-1252, as the menu shows them.
+constexpr std::array<SolutionItem, 14> kItems = {{
+    {"Weitere L\xF6sungen...", nullptr},
+    {"DSC-Notruf ohne genau Angaben", distressWithoutDetails},
+    {"DSC-Notruf mit genauen Angaben", distressWithDetails},
+    {"Dringlichkeitsanruf \"alle Schiffe\"", resetAndGuide<3>},
+    {"Sicherheitsruf", resetAndGuide<4>},
+    {"Selektivruf Schiff -> Schiff (Routine) mit Angabe eines Kanals", resetAndGuide<5>},
+    {"Empfang eines Notalarms", StartDistressReception},
+    {"Notalarm-Weiter\xFC"
+     "bermittlung   \"selektiv\"",
+     StartSelectiveRelay},
+    {"Notalarm-Weiter\xFC"
+     "bermittlung    \"all ships\"",
+     StartRelayFromList},
+    {"Beobachtete Notlage -> Notalarm \"all ships\"", resetAndGuide<9>},
+    {"Ablehnung eines Gespr\xE4"
+     "chswunsches",
+     StartRefusedRoutineCall},
+    {"Best\xE4tigung eines Gespr\xE4"
+     "chswunsches (Arbeitskanal nicht vorgegeben)",
+     StartRoutineCallWithoutChannel},
+    {"Best\xE4tigung eines Gespr\xE4"
+     "chswunsches (Arbeitskanal vorgegeben)",
+     StartRoutineCallWithChannel},
+    {"Direktw\xE4hlverfahren (Telefongespr\xE4"
+     "ch)",
+     resetAndGuide<13>},
+}};
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+std::span<const SolutionItem> solutionMenuItems() {
+    return kItems;
+}
+
+const SolutionItem* findSolutionItem(std::string_view caption) {
+    std::string wanted;
+    for (const char ch : trimmed(caption))
+        if (ch != '&') wanted += ch;
+    for (const auto& item : kItems)
+        if (trimmed(item.caption) == wanted) return &item;
+    return nullptr;
+}
+
+void OpenGuidance(Controller& c, int topic) {
+    c.panel.guidanceTopic = topic;
+    c.services.showGuidance(topic);
+}
+
+void StartDistressReception(Controller& c) {
+    auto& s = c.state;
+    auto& p = c.panel;
+    ButtClick(c);
+    ClockOff(c);
+    // The alarm of a received alert: LED, blinking text and tone. It does not
+    // go through BeepON, which with radio control would act as the own
+    // alert's ENT and tune the radio instead of sounding.
+    s.BlinkText = true;
+    s.BlinkPhase = true;
+    c.timers.start(TimerId::Timer2);
+    s.ReceivedCallMenu = true;
+    p.setKey(Key::Next, true);
+    DisableDigits(c);
+    setKeys(c, {Key::Ent, Key::Call}, false);
+
+    const auto now = watchNow(c);
+    const std::string stamp = receptionStamp(now);
+    c.WriteI(cdu::ReceivedAlertTime, stamp);
+    c.WriteI(cdu::section::NotDetail, "tim0", stamp);
+    c.WriteI(cdu::section::NotDetail, "pos0", "57:35N 007:50E  " + formatHhNn(now));
+    // The details shown are those of this alert, whatever list entry was
+    // browsed before.
+    s.LogIndex = 0;
+
+    setMemoLines(c, "D00: 211234560; CH16; S", " distress undesignate");
+    OpenGuidance(c, 6);
+    // A selective relay of this alert is answered as a relay.
+    s.RelayAddrSet = true;
+}
+
+void StartSelectiveRelay(Controller& c) {
+    ButtClick(c);
+    ShowAlertForReply(c, "D00: 211222330; CH16; S");
+    OpenGuidance(c, 7);
+}
+
+void StartRelayFromList(Controller& c) {
+    RSTClick(c);
+    TClick(c, 7);
+    OpenGuidance(c, 8);
+}
+
+void StartRefusedRoutineCall(Controller& c) {
+    routineCall(c, "R00: 211222440; CH72; S");
+    OpenGuidance(c, 10);
+}
+
+void StartRoutineCallWithChannel(Controller& c) {
+    routineCall(c, "R00: 211222330; CH72; S");
+    OpenGuidance(c, 12);
+}
+
+void StartRoutineCallWithoutChannel(Controller& c) {
+    routineCall(c, "R00: 211222330; CH__; S");
+    c.state.SimState = kNoWorkingChannel;
+    OpenGuidance(c, 59);
+}
+
+} // namespace brelvox
