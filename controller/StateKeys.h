@@ -52,6 +52,11 @@ inline constexpr IniEntry RelayStationMmsi{"TMPNotSave", "RMSI"};
 inline constexpr IniEntry RelayShipMmsi{"TMPNotSave", "SMSI"};
 inline constexpr IniEntry WorkChannel{"WorkCH", "CH"};
 
+// Device settings
+inline constexpr IniEntry AutoAcknowledgement{"AKN", "auto", "sel:0   pol:0   pos:0"};
+inline constexpr IniEntry RadioControlTestChannel{"RCTest", "Z2", "CH  70"};
+inline constexpr IniEntry SetDateTime{"AktTimeDate", "Wert"};
+
 // Sections whose keys are built at run time (numbered slots and lines).
 namespace section {
 inline constexpr std::string_view NotDetail = "NotDetail";

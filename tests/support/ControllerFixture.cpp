@@ -18,6 +18,14 @@ void RecordingServices::noSound() {
 void RecordingServices::reportError(const std::string& text) {
     errors.push_back(text);
 }
+std::string RecordingServices::printTestPage() {
+    calls.push_back("print test page");
+    return printFailure;
+}
+int RecordingServices::choosePosition() {
+    calls.push_back("choose position");
+    return positionChoice;
+}
 
 LocalTime fixedStart() {
     return fromParts({2026, 6, 1, 12, 0, 0, 0});
