@@ -117,6 +117,14 @@ struct DialogueValues {
     int SubState = 0;
     // Received distress alerts
     std::uint8_t RelayChoiceStep = 0; // 1 relay to all ships, 2 selective relay
+    // Device settings: the last complete date and time entry (digits as
+    // typed), the time of day of the clock in use when a date screen was
+    // built, and the working copy of the automatic-acknowledgement flags.
+    // EnteredMinute also marks the radio input test's two screens.
+    std::string EnteredDay, EnteredMonth, EnteredYear, EnteredHour, EnteredMinute;
+    std::string EnteredDateTime; // "dd.mm.yyyy hh:mm:ss"
+    std::string ClockTimeText;
+    std::string AutoAcknText;
 
     bool operator==(const DialogueValues&) const = default;
 };
@@ -148,7 +156,9 @@ struct ControllerState : MenuFlags, DialogueValues {
 
     // Working values kept across the reset: only the reset button clears them.
     bool EntryActive = false;
-    int QuickSetMode = 0; // alarm mode being chosen in the quick settings, 0..3
+    // The alarm mode being chosen in the quick settings (0..3), or the
+    // sub-state of a settings or self-test screen (SettingsModes).
+    int QuickSetMode = 0;
 
     // Call record and memory menu
     std::uint8_t ProtTypeCode = 0; // type code of the call being composed; survives the reset

@@ -177,5 +177,33 @@ inline constexpr std::int8_t AcknArmed = -56; // "[MAY4]" shown: the next CALL s
 inline constexpr std::int8_t AlertList = 70;  // the received-alerts list is open
 } // namespace Sim
 } // namespace ReceivedSteps
+// The device settings, the self tests and the date entry (ListStep values).
+namespace SettingsSteps {
+enum : std::uint8_t {
+    SelfTestItem = 9,       // ENT on " selftest" (or 0, before any NEXT)
+    AutoAcknShown = 100,    // "[aakt1]" with the stored flags
+    ModemDone = 20,         // " modem ok" waiting for ENT
+    DateEntryComplete = 99, // all fourteen digits typed, ENT reviews them
+    KeyboardTest = 150,     // the first key of the keyboard test
+    KeyboardTestDone = 163, // all thirteen keys pressed
+    FirstDatePlace = 1,     // the date entry counts its digits 1..14
+    LastDatePlace = 14,
+};
+} // namespace SettingsSteps
+
+// QuickSetMode while a settings or self-test screen is shown.
+namespace SettingsModes {
+inline constexpr int None = 0;
+inline constexpr int VersionShown = 21;
+inline constexpr int AlarmPage1 = 51, AlarmPage2 = 52, AlarmPage3 = 53;
+inline constexpr int AutoAcknBack = 79; // back on "[aakt1]" from a switch
+inline constexpr int AutoAcknList = 80; // the kinds, paged with NEXT
+inline constexpr int AutoAcknPolling = 81, AutoAcknPosition = 82, AutoAcknSelcall = 83;
+inline constexpr int SwitchSelcall = 86, SwitchPolling = 87, SwitchPosition = 88;
+inline constexpr int DisplayTestChosen = 100;
+inline constexpr int DisplayPage1 = 110, DisplayTestEnd = 114;
+inline constexpr int PrinterTestShown = 200;
+inline constexpr int RadioControlShown = 251, RadioChannelEntered = 253;
+} // namespace SettingsModes
 
 } // namespace brelvox

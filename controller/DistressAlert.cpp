@@ -1,5 +1,6 @@
 #include "DistressAlert.h"
 #include "StateKeys.h"
+#include "WindowOperations.h"
 
 #include "CallRecord.h"
 #include "Controller.h"
@@ -560,10 +561,9 @@ void ownPosTimeBlock(Controller& c) {
                     (none ? std::string() : lon) + "  " + c.ReadI(cdu::PositionTime));
         setLine(c, 1, kEditAccept);
     } else {
-        // Without a stored position the templates open at once.
-        LoadMemo(c, "[SOS7]");
-        EnableDigits(c);
-        s.EntryCount = 1;
+        // Without a stored position the learner says how it is obtained; the
+        // position can still be typed after CLR either way.
+        ApplyPositionChoice(c, c.services.choosePosition());
     }
     s.OwnPosMode = true;
     clearAlertFlags(s);

@@ -19,6 +19,14 @@ public:
     // The guidance list of a topic is opened beside the controller. A front
     // end without guidance windows leaves this empty.
     virtual void showGuidance(int /*topic*/) {}
+
+    // The self test's test page on the platform's printer (or a PDF file
+    // when no printer is set up). Returns an empty text when the page was
+    // printed or the learner cancelled, else why it failed.
+    virtual std::string printTestPage() { return {}; }
+    // The modal window that asks how the own position is obtained when none
+    // is stored: 0 "no position entered yet", 1 "a GPS navigator is connected".
+    virtual int choosePosition() { return 0; }
 };
 
 } // namespace brelvox

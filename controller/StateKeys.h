@@ -57,6 +57,10 @@ inline constexpr IniEntry AreaLatitude{"GArea", "N", "___"};
 inline constexpr IniEntry AreaLongitude{"GArea", "E", "___"};
 inline constexpr IniEntry AreaExtentNorthSouth{"GArea", "V"};
 inline constexpr IniEntry AreaExtentEastWest{"GArea", "H"};
+// Device settings
+inline constexpr IniEntry AutoAcknowledgement{"AKN", "auto", "sel:0   pol:0   pos:0"};
+inline constexpr IniEntry RadioControlTestChannel{"RCTest", "Z2", "CH  70"};
+inline constexpr IniEntry SetDateTime{"AktTimeDate", "Wert"};
 
 // Sections whose keys are built at run time (numbered slots and lines).
 namespace section {

@@ -1,6 +1,7 @@
 #include "WindowOperations.h"
 
 #include "Controller.h"
+#include "Display.h"
 #include "KeyDispatch.h"
 #include "Power.h"
 #include "Startup.h"
@@ -8,6 +9,21 @@
 #include "Text.h"
 
 namespace brelvox {
+
+void ApplyPositionChoice(Controller& c, int item) {
+    if (item != 1) {
+        LoadMemo(c, "[SOS6]");
+        return;
+    }
+    // The navigator's position, or where it stands by default.
+    const auto stored = [&](const IniEntry& e, const char* fallback) {
+        const std::string v = c.ReadI(e);
+        return v.empty() ? std::string(fallback) : v.substr(0, 7);
+    };
+    const std::string lat = stored(cdu::GpsLatitude, "53:33N");
+    const std::string lon = stored(cdu::GpsLongitude, "006:33E");
+    setMemoLines(c, "    " + lat + "   " + lon, "edit: CLR  accept: ENT");
+}
 
 void OpenWorkspace(Controller& c) {
     c.panel.peerNoticeVisible = false;

@@ -25,6 +25,12 @@ void ProgramClosing(Controller& c);
 // Bold display text, except at resolutions where it smears.
 void SetDisplayBold(Controller& c, bool bold);
 
+// OK in the position choice window: item 0 "no position entered yet" opens
+// the entry without a stored position, item 1 "a GPS navigator is
+// connected" shows the stored GPS position (or the navigator's default) for
+// acceptance.
+void ApplyPositionChoice(Controller& c, int item);
+
 // The configuration dialog's values, as item indices of its choices.
 struct DeviceConfiguration {
     int deviceType = 1; // 0 steers the radio ("3817 R"), 1 does not

@@ -1,5 +1,7 @@
 #include "QtServices.h"
 
+#include "PositionChoiceWindow.h"
+#include "TestPagePrinter.h"
 #include "TextCodec.h"
 #include "UserDialogs.h"
 
@@ -7,10 +9,15 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QSoundEffect>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QtEndian>
 
@@ -27,6 +34,34 @@ QtServices::QtServices(UserDialogs& dialogs, QObject* parent)
 }
 
 QtServices::~QtServices() = default;
+
+std::string QtServices::printTestPage() {
+    QPrinter printer(QPrinter::HighResolution);
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        const QString file =
+            pdfChooser_
+                ? pdfChooser_()
+                : QFileDialog::getSaveFileName(
+                      dialogParent_,
+                      QStringLiteral("Kein Drucker eingerichtet - Testdruck als PDF "
+                                     "speichern"),
+                      QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                          .filePath(QStringLiteral("Testdruck GMDSS.pdf")),
+                      QStringLiteral("PDF-Dateien (*.pdf)"));
+        if (file.isEmpty()) return {}; // the learner cancelled
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    }
+    if (printTestPageTo(printer)) return {};
+    return printer.outputFileName().isEmpty() ? "Der Drucker hat den Auftrag nicht angenommen."
+                                              : "Die Datei \"" + fromQt(printer.outputFileName()) +
+                                                    "\" kann nicht geschrieben werden.";
+}
+
+int QtServices::choosePosition() {
+    if (positionChooser_) return positionChooser_();
+    return TForm3::ask(dialogParent_);
+}
 
 void QtServices::updateOutputs() {
     hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QAudioSink;
@@ -32,6 +33,16 @@ public:
     void sound(int frequencyHz, int durationMs) override;
     void noSound() override;
     void reportError(const std::string& text) override;
+    // The test page goes to the default printer; without a printer the
+    // learner may save it as a PDF file instead.
+    std::string printTestPage() override;
+    int choosePosition() override;
+
+    // Where a PDF goes when no printer is set up; empty cancels. Tests
+    // answer it instead of the file dialog.
+    void setPdfFileChooser(std::function<QString()> chooser) { pdfChooser_ = std::move(chooser); }
+    // Asked instead of the position window (tests).
+    void setPositionChooser(std::function<int()> chooser) { positionChooser_ = std::move(chooser); }
 
     bool hasAudioOutput() const { return hasOutput_; }
 
@@ -50,6 +61,8 @@ private:
     bool waveReported_ = false;
     QAudioSink* sink_ = nullptr;
     QBuffer toneBuffer_;
+    std::function<QString()> pdfChooser_;
+    std::function<int()> positionChooser_;
 };
 
 } // namespace brelvox

@@ -21,6 +21,14 @@ public:
     void reportError(const std::string& text) override {
         out_ << "error: \"" << cp1252ToUtf8(text) << "\"\n";
     }
+    std::string printTestPage() override {
+        out_ << "printed: test page\n";
+        return {};
+    }
+    // The position window answers with what the script chose last.
+    int choosePosition() override { return positionChoice; }
+
+    int positionChoice = 0;
 
 private:
     std::ostream& out_;
@@ -154,6 +162,14 @@ bool SimSession::execute(const std::string& rawLine, std::string& error) {
             return false;
         }
         c.advanceTo(c.timers.now() + ms);
+        return true;
+    }
+    if (cmd == "choose" && w.size() == 2) {
+        if (w[1] != "0" && w[1] != "1") {
+            error = "choose needs 0 or 1";
+            return false;
+        }
+        services_->positionChoice = w[1] == "1" ? 1 : 0;
         return true;
     }
     if (cmd == "print" && w.size() == 1) {

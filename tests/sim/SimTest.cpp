@@ -47,6 +47,13 @@ TEST(Sim, PrintsTheWatchScreenWithATickingClock) {
                      "ini Nowhere key: \"\"\n");
 }
 
+TEST(Sim, ChooseTakesOnlyTheTwoItemsOfThePositionWindow) {
+    EXPECT_EQ(runSim("choose 1\nchoose 0\n").status, 0);
+    const auto r = runSim("choose 2\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("choose needs 0 or 1"), std::string::npos) << r.err;
+}
+
 TEST(Sim, AQuickAlertIsConfirmedAtThePeerStation) {
     const auto r = runSim("press SOS\nwait 2000\npress SOS\npress ENT\nwait 3500\nprint\n"
                           "press RST   # refused while the notice is open\npress PEERCLR\nprint\n"

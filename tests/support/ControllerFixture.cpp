@@ -21,6 +21,14 @@ void RecordingServices::reportError(const std::string& text) {
 void RecordingServices::showGuidance(int topic) {
     guides.push_back(topic);
 }
+std::string RecordingServices::printTestPage() {
+    calls.push_back("print test page");
+    return printFailure;
+}
+int RecordingServices::choosePosition() {
+    calls.push_back("choose position");
+    return positionChoice;
+}
 
 LocalTime fixedStart() {
     return fromParts({2026, 6, 1, 12, 0, 0, 0});

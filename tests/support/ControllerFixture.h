@@ -24,8 +24,13 @@ public:
     void noSound() override;
     void reportError(const std::string& text) override;
     void showGuidance(int topic) override;
+    std::string printTestPage() override;
+    int choosePosition() override;
 
-    std::vector<std::string> calls;  // "wave P1.wav", "sound 1500 70", "nosound"
+    std::vector<std::string> calls;  // "wave P1.wav", "sound 1500 70", "nosound", "print test
+                                     // page", "choose position"
+    int positionChoice = 0;          // the item the position window answers with
+    std::string printFailure;        // what a failing printer reports
     std::vector<std::string> errors; // texts of message boxes
     std::vector<int> guides;         // guidance topics asked for
 };
