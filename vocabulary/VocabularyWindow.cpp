@@ -3,10 +3,10 @@
 #include "Cp1252.h"
 #include "Errors.h"
 #include "HelpWindow.h"
+#include "PrintSetup.h"
 #include "VocabularyPictures.h"
 #include "VocabularyPrintout.h"
 
-#include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -18,7 +18,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -161,9 +160,8 @@ TFormABC::TFormABC(const QString& programDir, std::function<void()> onClosedToMa
                 [run = std::move(onClosedToMainWindow)] { run(); });
 
     printDialog_ = [](QPrinter& printer, QWidget* parentWidget) {
-        QPrintDialog dialog(&printer, parentWidget);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-        return dialog.exec() == QDialog::Accepted;
+        return setUpPrinter(printer, parentWidget, QString::fromLatin1(kPrintDocumentName),
+                            systemPrintChoices());
     };
     message_ = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
     informationBox_ = [this] {
