@@ -33,7 +33,8 @@ public:
     void noSound() override;
     void reportError(const std::string& text) override;
 
-    bool hasAudioOutput() const { return hasOutput_; }
+    // Starts the audio back end; the first sound does it if nobody has.
+    void prepareAudio();
 
 private:
     void updateOutputs();
