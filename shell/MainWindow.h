@@ -83,6 +83,7 @@ private:
     void returnFromModule();
     void tickAnimation();
     void placeNotice();
+    void loadTransmitFrames();
 
     ProgramPaths paths_;
     UserDialogs& dialogs_;
@@ -109,6 +110,7 @@ private:
 
     std::vector<QImage> frames_;
     QTimer animationTimer_;
+    bool framesLoaded_ = false;
     int frame_ = 0;
     int largeFonts_ = 3;
     int taskbarHeight_ = 0;
