@@ -55,18 +55,21 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), QColor(0, 0, 128));
-        if (!image_.isNull()) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            // Covers the window at the picture's own proportions; what does not
-            // fit is cut off evenly on both sides rather than squeezed.
-            const QSizeF covered =
-                QSizeF(image_.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
-            p.drawImage(
-                QRectF(QPointF((width() - covered.width()) / 2, (height() - covered.height()) / 2),
-                       covered),
-                image_);
+        if (image_.isNull()) {
+            p.fillRect(rect(), QColor(0, 0, 128));
+            return;
         }
+        // The whole picture at its own proportions, neither squeezed nor cut;
+        // the bands beside it continue its top and bottom edge colours.
+        p.fillRect(QRect(0, 0, width(), height() / 2), image_.pixelColor(0, 0));
+        p.fillRect(QRect(0, height() / 2, width(), height() - height() / 2),
+                   image_.pixelColor(0, image_.height() - 1));
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSizeF fitted = QSizeF(image_.size()).scaled(size(), Qt::KeepAspectRatio);
+        p.drawImage(
+            QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
+                   fitted),
+            image_);
     }
 
 private:
@@ -169,7 +172,7 @@ void MainWindow::buildStartScreen() {
         b->setFocusPolicy(Qt::TabFocus);
         b->setStyleSheet(
             QStringLiteral("QPushButton { color: #ffd400; background: transparent; border: none; "
-                           "font-weight: bold; font-size: 48pt; padding: 6px 24px; }"
+                           "padding: 6px 24px; }"
                            "QPushButton:hover { color: #fff07a; }"
                            "QPushButton:focus { text-decoration: underline; }"));
         return b;
@@ -557,6 +560,13 @@ void MainWindow::placeNotice() {
 
 void MainWindow::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
+    // The start buttons grow with the window and stay clear of the picture's
+    // ship on a small screen.
+    QFont big = TBtn1_->font();
+    big.setBold(true);
+    big.setPixelSize(std::clamp(width() / 22, 28, 64));
+    TBtn1_->setFont(big);
+    TBtn4_->setFont(big);
     if (Panel11_ && Panel11_->isVisible()) placeNotice();
 }
 
