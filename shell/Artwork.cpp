@@ -173,6 +173,18 @@ QImage transmitFrame(int index, QSize size) {
     return img;
 }
 
+QImage withoutBackground(const QImage& picture) {
+    if (picture.isNull()) return picture;
+    QImage img = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = img.pixel(0, 0);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if ((line[x] & 0x00ffffffu) == (key & 0x00ffffffu)) line[x] = 0;
+    }
+    return img;
+}
+
 void drawProgramIcon(QPainter& p, qreal s) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);

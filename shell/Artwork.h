@@ -22,6 +22,9 @@ QImage workspaceBackground(QSize size); // behind the controller
 // The 20 frames of the transmission animation, in file order.
 QStringList transmitFrameNames();
 QImage transmitFrame(int index, QSize size);
+// The picture with its background (the colour of its top-left pixel) made
+// transparent, so it can stand on any panel without a square around it.
+QImage withoutBackground(const QImage& picture);
 QIcon programIcon();
 // The same icon for the desktop: the sizes it is drawn in, one of them as a
 // picture, or drawn on any painter (an SVG generator) as a square of size s.

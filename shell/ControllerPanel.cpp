@@ -19,6 +19,7 @@ namespace {
 const QRectF kLcd(22, 46, 296, 74);
 const QColor kLcdBack(184, 196, 178);
 const QColor kLcdText(18, 22, 18);
+const QColor kLcdDark(62, 68, 60); // the glass without its backlight
 
 QString legend(Key k) {
     switch (k) {
@@ -167,7 +168,9 @@ void ControllerPanel::paintEvent(QPaintEvent*) {
     // Alarm LED with its label.
     const QPointF led(312, 24);
     QRadialGradient lamp(led + QPointF(-1.5, -1.5), 8);
-    if (model_.led) {
+    // Switched off, the device is dark: no lamp, no backlight, no text.
+    const bool on = model_.powerOn;
+    if (on && model_.led) {
         lamp.setColorAt(0, QColor(255, 200, 190));
         lamp.setColorAt(0.35, QColor(255, 40, 30));
         lamp.setColorAt(1, QColor(150, 0, 0));
@@ -189,8 +192,9 @@ void ControllerPanel::paintEvent(QPaintEvent*) {
     p.setBrush(QColor(20, 22, 24));
     p.drawRoundedRect(kLcd.adjusted(-6, -6, 6, 6), 6, 6);
     QLinearGradient lcd(kLcd.topLeft(), kLcd.bottomLeft());
-    lcd.setColorAt(0, kLcdBack.lighter(106));
-    lcd.setColorAt(1, kLcdBack.darker(104));
+    const QColor lcdBack = on ? kLcdBack : kLcdDark;
+    lcd.setColorAt(0, lcdBack.lighter(106));
+    lcd.setColorAt(1, lcdBack.darker(104));
     p.setPen(Qt::NoPen);
     p.setBrush(lcd);
     p.drawRect(kLcd);
@@ -203,7 +207,7 @@ void ControllerPanel::paintEvent(QPaintEvent*) {
     p.setPen(model_.displayColor == TextColor::Silver ? kLcdBack : kLcdText);
     const QFontMetricsF fm(mono);
     const qreal lineH = kLcd.height() / 2;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2 && on; ++i) {
         // 24 characters are visible, as on the device.
         const QString line = toQt(model_.display[static_cast<std::size_t>(i)]).left(24);
         p.drawText(QPointF(kLcd.left() + 6,
@@ -212,7 +216,7 @@ void ControllerPanel::paintEvent(QPaintEvent*) {
     }
 
     // "Weiter mit  RESET !"
-    if (model_.resetHintVisible) {
+    if (on && model_.resetHintVisible) {
         QFont hint(QStringLiteral("Liberation Sans"));
         hint.setPixelSize(14);
         hint.setBold(true);

@@ -56,11 +56,21 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), QColor(0, 0, 128));
-        if (!image_.isNull()) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(rect(), image_);
+        if (image_.isNull()) {
+            p.fillRect(rect(), QColor(0, 0, 128));
+            return;
         }
+        // The whole picture at its own proportions, neither squeezed nor cut;
+        // the bands beside it continue its top and bottom edge colours.
+        p.fillRect(QRect(0, 0, width(), height() / 2), image_.pixelColor(0, 0));
+        p.fillRect(QRect(0, height() / 2, width(), height() - height() / 2),
+                   image_.pixelColor(0, image_.height() - 1));
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSizeF fitted = QSizeF(image_.size()).scaled(size(), Qt::KeepAspectRatio);
+        p.drawImage(
+            QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
+                   fitted),
+            image_);
     }
 
 private:
@@ -94,7 +104,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override {
-        const int switchWidth = 30;
+        const int switchWidth = 40;
         const auto g = exerciseBarGeometry(size(), 120, switchWidth);
         questions_->setGeometry(g.questionsButton);
         end_->setGeometry(g.endButton);
@@ -163,7 +173,7 @@ void MainWindow::buildStartScreen() {
         b->setFocusPolicy(Qt::TabFocus);
         b->setStyleSheet(
             QStringLiteral("QPushButton { color: #ffd400; background: transparent; border: none; "
-                           "font-weight: bold; font-size: 48pt; padding: 6px 24px; }"
+                           "padding: 6px 24px; }"
                            "QPushButton:hover { color: #fff07a; }"
                            "QPushButton:focus { text-decoration: underline; }"));
         return b;
@@ -198,13 +208,16 @@ void MainWindow::buildWorkspace() {
     configButton_ = toolButton(QStringLiteral("&Konfiguration"), bar);
     for (auto* b : {Inhalt, BitBtn2, solutionsButton_, BitBtn10, configButton_})
         h->addWidget(b);
-    h->addStretch(1);
     auto* hint =
         new QLabel(QStringLiteral("Tastatur: Ziffern · Enter = ENT · Rücktaste = CLR · "
                                   "Esc = RST · N = NEXT · C = CALL · Strg+Umschalt+D = DISTRESS"),
                    bar);
     hint->setObjectName(QStringLiteral("keyboardHint"));
-    h->addWidget(hint);
+    // On a narrow screen the hint wraps instead of widening the window.
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    h->addWidget(hint, 1);
 
     FragPop_ = new QMenu(this);
     FragPop_->addAction(QStringLiteral("&Prüfungsfragen"), this, &MainWindow::Prfungsfragen1Click);
@@ -256,6 +269,13 @@ void MainWindow::buildWorkspace() {
     Image2_->setAlignment(Qt::AlignCenter);
     Image2_->setMinimumSize(96, 96);
     Image2_->setToolTip(QStringLiteral("Sendung läuft"));
+    {
+        // The picture comes and goes during a call; its place stays, so no
+        // panel (and no hot spot under the mouse) moves.
+        QSizePolicy keep = Image2_->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        Image2_->setSizePolicy(keep);
+    }
     left->addWidget(radio_, 3);
     left->addWidget(peer_, 4);
     left->addWidget(Image2_, 2);
@@ -275,7 +295,7 @@ void MainWindow::buildWorkspace() {
     noticeText_->setWordWrap(true);
     nv->addWidget(noticeText_);
     auto* noticePeer = new PeerStationPanel(model, Panel11_);
-    noticePeer->setMinimumSize(PeerStationPanel::kDesign * 1.3);
+    noticePeer->setMinimumSize(PeerStationPanel::kDesign);
     nv->addWidget(noticePeer, 1);
     connect(noticePeer, &PeerStationPanel::clrClicked, this,
             [this] { host_->click(PanelControl::PeerClr); });
@@ -317,14 +337,21 @@ void MainWindow::FormCreate() {
     setCursor(Qt::ArrowCursor);
     auto& c = host_->controller();
     host_->run([&] { brelvox::FormCreate(c); });
-    frames_.clear();
+    AdaptLayout();
+    // What the start screen does not show waits until the window is up.
+    QTimer::singleShot(0, this, [this] { services_->prepareAudio(); });
+}
+
+void MainWindow::loadTransmitFrames() {
+    // Loaded at the first transmission: no start needs them.
+    if (framesLoaded_) return;
+    framesLoaded_ = true;
     const auto names = art::transmitFrameNames();
     for (int i = 0; i < names.size(); ++i) {
         QImage img(paths_.file(names[i]));
         if (img.isNull()) img = art::transmitFrame(i, QSize(160, 160));
-        frames_.push_back(std::move(img));
+        frames_.push_back(art::withoutBackground(img));
     }
-    AdaptLayout();
 }
 
 void MainWindow::SetTBSize() {
@@ -545,17 +572,29 @@ bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr
 #endif
 
 void MainWindow::placeNotice() {
-    const int w = std::min(workspace_->width() - 40, std::max(560, workspace_->width() / 2));
-    const int h = std::min(workspace_->height() - 40, std::max(380, workspace_->height() / 2));
-    Panel11_->setGeometry((workspace_->width() - w) / 2, workspace_->height() / 8, w, h);
+    // Over the radio and the peer station's own place: the controller's
+    // display and keys stay in sight while the learner confirms.
+    const QRect column = radio_->geometry().united(peer_->geometry()).united(Image2_->geometry());
+    const int h = std::min(column.height(),
+                           std::max(Panel11_->minimumSizeHint().height(), column.height() * 3 / 4));
+    Panel11_->setGeometry(column.left(), column.top() + (column.height() - h) / 2, column.width(),
+                          h);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
+    // The start buttons grow with the window and stay clear of the picture's
+    // ship on a small screen.
+    QFont big = TBtn1_->font();
+    big.setBold(true);
+    big.setPixelSize(std::clamp(width() / 22, 28, 64));
+    TBtn1_->setFont(big);
+    TBtn4_->setFont(big);
     if (Panel11_ && Panel11_->isVisible()) placeNotice();
 }
 
 void MainWindow::tickAnimation() {
+    loadTransmitFrames();
     if (frames_.empty()) return;
     frame_ = (frame_ + 1) % int(frames_.size());
     const QSize box = Image2_->size();

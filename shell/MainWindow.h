@@ -87,6 +87,7 @@ private:
     void openTrainer(const TrainerFactory& factory, const QString& missing);
     void tickAnimation();
     void placeNotice();
+    void loadTransmitFrames();
 
     ProgramPaths paths_;
     UserDialogs& dialogs_;
@@ -114,6 +115,7 @@ private:
 
     std::vector<QImage> frames_;
     QTimer animationTimer_;
+    bool framesLoaded_ = false;
     int frame_ = 0;
     int largeFonts_ = 3;
     int taskbarHeight_ = 0;

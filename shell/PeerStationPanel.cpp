@@ -4,6 +4,7 @@
 #include "Layout.h"
 #include "TextCodec.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,13 +13,40 @@ namespace {
 
 const QRectF kHint(6, 14, 288, 30);
 const QRectF kBody(6, 52, 288, 114);
-const QRectF kDisplay(18, 78, 180, 38);
+const QRectF kDisplay(14, 78, 190, 38);
 const QRectF kClr(214, 128, 30, 18);
 
 } // namespace
 
 PeerStationPanel::PeerStationPanel(const PanelModel& model, QWidget* parent)
     : QWidget(parent), model_(model) {}
+
+QRectF PeerStationPanel::displayLineRect(int line) {
+    return {kDisplay.left() + 4, kDisplay.top() + 2 + line * 17, kDisplay.width() - 8, 17};
+}
+
+QFont PeerStationPanel::displayFont() {
+    // The same monospace as the controller's display. Unhinted, so its width
+    // scales with the panel and the fit below holds at every size.
+    QFont mono(QStringLiteral("Courier"));
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setFixedPitch(true);
+    mono.setHintingPreference(QFont::PreferNoHinting);
+    const QString full(24, QLatin1Char('W'));
+    int px = 13;
+    for (; px > 6; --px) {
+        mono.setPixelSize(px);
+        if (QFontMetricsF(mono).horizontalAdvance(full) <= displayLineRect(0).width()) break;
+    }
+    return mono;
+}
+
+PeerStationPanel::DisplayColours PeerStationPanel::displayColours(bool silverPanel,
+                                                                  TextColor text) {
+    // Silver and a deep red: the silver text stays readable on the red panel.
+    const QColor silver(198, 198, 198), red(150, 20, 20);
+    return {silverPanel ? silver : red, text == TextColor::Silver ? silver : QColor(0, 0, 0)};
+}
 
 QTransform PeerStationPanel::toWidget() const {
     return designTransform(size(), kDesign);
@@ -60,18 +88,15 @@ void PeerStationPanel::paintEvent(QPaintEvent*) {
 
     // The peer display; its panel turns from silver to a warning colour
     // when it blinks.
-    const QColor back = model_.peerPanelSilver ? QColor(192, 192, 192) : QColor(255, 120, 100);
+    const auto colours = displayColours(model_.peerPanelSilver, model_.peerColor);
     p.setPen(QPen(QColor(10, 10, 10), 2));
-    p.setBrush(back);
+    p.setBrush(colours.panel);
     p.drawRect(kDisplay);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(11);
-    p.setFont(arial);
-    p.setPen(model_.peerColor == TextColor::Silver ? QColor(192, 192, 192) : QColor(0, 0, 0));
+    p.setFont(displayFont());
+    p.setPen(colours.text);
     for (int i = 0; i < 2; ++i)
-        p.drawText(
-            QRectF(kDisplay.left() + 4, kDisplay.top() + 2 + i * 17, kDisplay.width() - 8, 17),
-            Qt::AlignLeft | Qt::AlignVCenter, toQt(model_.peer[static_cast<std::size_t>(i)]));
+        p.drawText(displayLineRect(i), Qt::AlignLeft | Qt::AlignVCenter,
+                   toQt(model_.peer[static_cast<std::size_t>(i)]));
 
     // LED.
     p.setPen(QPen(QColor(10, 10, 10), 1));

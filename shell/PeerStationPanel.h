@@ -4,6 +4,8 @@
 // confirms a received call. Above it, the notice Panel11.
 #include "PanelModel.h"
 
+#include <QColor>
+#include <QFont>
 #include <QWidget>
 
 namespace brelvox {
@@ -14,6 +16,16 @@ public:
     explicit PeerStationPanel(const PanelModel& model, QWidget* parent = nullptr);
     QRect clrRect() const;
     static constexpr QSize kDesign{300, 170};
+
+    // The display's lines: where each is written (design coordinates) and the
+    // monospace font, sized so 24 characters fit.
+    static QRectF displayLineRect(int line);
+    static QFont displayFont();
+    // The display's panel and text colours for the model's blink phase.
+    struct DisplayColours {
+        QColor panel, text;
+    };
+    static DisplayColours displayColours(bool silverPanel, TextColor text);
 
 signals:
     void clrClicked();

@@ -27,7 +27,12 @@
 namespace brelvox {
 
 QtServices::QtServices(UserDialogs& dialogs, QObject* parent)
-    : QObject(parent), dialogs_(dialogs), devices_(new QMediaDevices(this)) {
+    : QObject(parent), dialogs_(dialogs) {}
+
+void QtServices::prepareAudio() {
+    // The multimedia back end takes its time to start; the window comes first.
+    if (devices_) return;
+    devices_ = new QMediaDevices(this);
     // Listen for speakers coming and going instead of asking at every key.
     connect(devices_, &QMediaDevices::audioOutputsChanged, this, &QtServices::updateOutputs);
     updateOutputs();
@@ -73,6 +78,7 @@ void QtServices::playWave(const std::string& path) {
         waveFailed(file);
         return;
     }
+    prepareAudio();
     if (waveBroken_ && effectPath_ == file) {
         tone(1500, 70);
         return;
@@ -113,6 +119,7 @@ void QtServices::sound(int frequencyHz, int durationMs) {
 }
 
 void QtServices::tone(int frequencyHz, int durationMs) {
+    prepareAudio();
     if (!hasOutput_) {
         QApplication::beep();
         return;

@@ -44,7 +44,8 @@ public:
     // Asked instead of the position window (tests).
     void setPositionChooser(std::function<int()> chooser) { positionChooser_ = std::move(chooser); }
 
-    bool hasAudioOutput() const { return hasOutput_; }
+    // Starts the audio back end; the first sound does it if nobody has.
+    void prepareAudio();
 
 private:
     void updateOutputs();

@@ -1,7 +1,11 @@
 #include "UserDialogs.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace brelvox {
 
@@ -23,3 +27,14 @@ bool MessageBoxDialogs::question(QWidget* parent, const QString& title, const QS
 }
 
 } // namespace brelvox
+
+bool brelvox::installGermanQtTexts(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    // "qt_de" pulls in the modules' catalogues (qtbase, qtmultimedia, ...).
+    if (!translator->load(QLocale(QLocale::German), QStringLiteral("qt"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}

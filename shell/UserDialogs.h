@@ -3,6 +3,7 @@
 // opening QMessageBox directly, so tests can answer them.
 #include <QString>
 
+class QCoreApplication;
 class QWidget;
 
 namespace brelvox {
@@ -22,5 +23,11 @@ public:
     void information(QWidget* parent, const QString& title, const QString& text) override;
     bool question(QWidget* parent, const QString& title, const QString& text) override;
 };
+
+// Loads Qt's own German texts, so the buttons and dialogs Qt supplies (message
+// box buttons, the print and file dialogs) speak German like the rest of the
+// program. False when the distribution's translations are not installed; the
+// program then runs with Qt's English texts.
+bool installGermanQtTexts(QCoreApplication& app);
 
 } // namespace brelvox

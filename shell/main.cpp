@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     // Lets the desktop match the windows to the installed desktop entry (and its icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.morvane.brelvox"));
+    brelvox::installGermanQtTexts(app);
 
     brelvox::SingleInstance instance(brelvox::SingleInstance::defaultName());
     const auto claim = instance.claim();

@@ -3,11 +3,11 @@
 #include "Cp1252.h"
 #include "Errors.h"
 #include "HelpWindow.h"
+#include "PrintSetup.h"
 #include "TrainerStyle.h"
 #include "VocabularyPictures.h"
 #include "VocabularyPrintout.h"
 
-#include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -19,7 +19,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -105,9 +104,8 @@ TFormABC::TFormABC(const QString& programDir, std::function<void()> onClosedToMa
                 [run = std::move(onClosedToMainWindow)] { run(); });
 
     printDialog_ = [](QPrinter& printer, QWidget* parentWidget) {
-        QPrintDialog dialog(&printer, parentWidget);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-        return dialog.exec() == QDialog::Accepted;
+        return setUpPrinter(printer, parentWidget, QString::fromLatin1(kPrintDocumentName),
+                            systemPrintChoices());
     };
     message_ = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
     informationBox_ = [this] {

@@ -2,13 +2,12 @@
 """Start-up time and memory of Brelvox beside a bare Qt Widgets program.
 
 Both run offscreen and end as soon as their first window has been shown;
-the figure is the wall time from start to exit (median of the runs) and the
-peak resident memory.
+the figures are the wall time from start to exit and each program's own peak
+resident memory (medians of the runs), and their ratios.
 
     python3 bench/startup/measure.py build [RUNS]
 """
 import os
-import resource
 import shutil
 import statistics
 import subprocess
@@ -17,16 +16,26 @@ import tempfile
 import time
 
 
+def run_once(cmd, env):
+    """Wall time in ms and this one process's own peak resident memory in MiB."""
+    start = time.perf_counter()
+    child = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # wait4 gives the usage of exactly this child, not the largest child so far.
+    _, status, usage = os.wait4(child.pid, 0)
+    elapsed = (time.perf_counter() - start) * 1000
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if child.returncode != 0:
+        raise subprocess.CalledProcessError(child.returncode, cmd)
+    return elapsed, usage.ru_maxrss / 1024
+
+
 def measure(cmd, env, runs):
     times, peaks = [], []
     for _ in range(runs):
-        before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-        start = time.perf_counter()
-        subprocess.run(cmd, env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        times.append((time.perf_counter() - start) * 1000)
-        peaks.append(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)
-    # ru_maxrss of children is the largest child so far: report the last.
-    return statistics.median(times), max(peaks) / 1024
+        elapsed, peak = run_once(cmd, env)
+        times.append(elapsed)
+        peaks.append(peak)
+    return statistics.median(times), statistics.median(peaks), min(times), max(times)
 
 
 def main():
@@ -41,12 +50,13 @@ def main():
             if os.path.isfile(path) and (name == "brelvox" or name.endswith((".BMP", ".txt", ".ini", ".wav", ".voc", ".so", ".MDB"))):
                 shutil.copy(path, prog)
         minimal = os.path.join(build, "bench", "startup", "minimal_qt")
-        # The bare program first: its peak is then the lower of the two maxima.
-        t_min, m_min = measure([minimal], env, runs)
-        t_app, m_app = measure([os.path.join(prog, "brelvox")], env, runs)
-    print(f"minimal Qt Widgets window: {t_min:7.1f} ms median, peak RSS {m_min:6.1f} MiB")
-    print(f"Brelvox, first window:     {t_app:7.1f} ms median, peak RSS {m_app:6.1f} MiB  ({runs} runs each)")
-
+        t_min, m_min, lo_min, hi_min = measure([minimal], env, runs)
+        t_app, m_app, lo_app, hi_app = measure([os.path.join(prog, "brelvox")], env, runs)
+    print(f"minimal Qt Widgets window: {t_min:7.1f} ms median ({lo_min:.1f}-{hi_min:.1f}), "
+          f"peak RSS {m_min:6.1f} MiB")
+    print(f"Brelvox, first window:     {t_app:7.1f} ms median ({lo_app:.1f}-{hi_app:.1f}), "
+          f"peak RSS {m_app:6.1f} MiB  ({runs} runs each)")
+    print(f"ratio Brelvox / minimal:   time {t_app / t_min:.2f}, peak memory {m_app / m_min:.2f}")
 
 if __name__ == "__main__":
     main()

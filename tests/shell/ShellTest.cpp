@@ -7,6 +7,7 @@
 #include "ControllerPanel.h"
 #include "KeyDispatch.h"
 #include "MainWindow.h"
+#include "PeerStationPanel.h"
 #include "Power.h"
 #include "PowerSwitch.h"
 #include "QtServices.h"
@@ -21,9 +22,11 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -33,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -414,6 +419,130 @@ TEST_F(ConfigTest, AWriteProtectedStateFileKeepsTheDialogOpenWithOneMessage) {
     dialog.BitBtn1Click();
     EXPECT_EQ(dialogs.errors.size(), 1);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+// The window at common screen sizes (less a title bar and a taskbar):
+// everything the learner clicks lies inside it, no panel moves while the
+// transmission picture comes and goes, and the notice with the peer station
+// leaves the controller in sight.
+class WindowLayoutTest : public ShellTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    void expectInside(QWidget* w, QRect r, const QString& what) {
+        const QRect inWindow(w->mapTo(window.get(), r.topLeft()), r.size());
+        EXPECT_TRUE(window->rect().contains(inWindow))
+            << what.toStdString() << " at " << inWindow.x() << "," << inWindow.y() << " "
+            << inWindow.width() << "x" << inWindow.height();
+    }
+    void show(bool animation, bool notice) {
+        auto& p = controller().panel;
+        p.animationVisible = p.animationRunning = animation;
+        p.peerNoticeVisible = notice;
+        emit window->host().changed();
+        QApplication::processEvents();
+    }
+};
+
+TEST_P(WindowLayoutTest, EverythingFitsAndNothingMoves) {
+    const QSize available = GetParam() - QSize(0, 60);
+    EXPECT_LE(window->minimumSizeHint().width(), available.width());
+    EXPECT_LE(window->minimumSizeHint().height(), available.height());
+    window->resize(available);
+    QApplication::processEvents();
+    ASSERT_EQ(window->size(), available);
+    expectInside(window->startControllerButton(), window->startControllerButton()->rect(),
+                 "DSC - Controller");
+
+    openWorkspace();
+    EXPECT_EQ(window->size(), available);
+    auto* panel = window->controllerPanel();
+    auto* radio = window->radioPanel();
+    auto* peer = window->peerPanel();
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        const Key k = static_cast<Key>(i);
+        expectInside(panel, panel->keyRect(k), QString::fromLatin1(keyName(k)));
+    }
+    expectInside(window->powerSwitch(), window->powerSwitch()->rect(), "power switch");
+    for (const auto c : {PanelControl::Hotspot16, PanelControl::Hotspot70, PanelControl::ChannelUp,
+                         PanelControl::ChannelDown})
+        expectInside(radio, radio->controlRect(c), "radio control");
+    expectInside(peer, peer->clrRect(), "peer CLR");
+
+    const auto geometries = [&] {
+        return std::vector<QRect>{panel->geometry(), radio->geometry(), peer->geometry(),
+                                  radio->controlRect(PanelControl::Hotspot16),
+                                  window->powerSwitch()->geometry()};
+    };
+    const auto before = geometries();
+    show(true, false);
+    EXPECT_EQ(geometries(), before);
+    show(false, false);
+    EXPECT_EQ(geometries(), before);
+
+    show(false, true);
+    auto* notice = window->findChild<QWidget*>(QStringLiteral("Panel11"));
+    ASSERT_TRUE(notice && notice->isVisible());
+    EXPECT_FALSE(notice->geometry().intersects(panel->geometry()));
+    auto* noticePeer = notice->findChild<PeerStationPanel*>();
+    ASSERT_TRUE(noticePeer);
+    expectInside(noticePeer, noticePeer->clrRect(), "notice CLR");
+    EXPECT_EQ(geometries(), before);
+    show(false, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowLayoutTest,
+                         ::testing::Values(QSize(1024, 768), QSize(1280, 720), QSize(1920, 1080)));
+
+double relativeLuminance(QColor c) {
+    auto lin = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+TEST(PeerDisplayTest, TwoFullLinesFitAndBothBlinkPhasesAreReadable) {
+    const QFontMetricsF fm(PeerStationPanel::displayFont());
+    EXPECT_TRUE(PeerStationPanel::displayFont().fixedPitch());
+    for (const char* line : {"D00:211271430; CH16; S  ", "distress undesignate    "}) {
+        ASSERT_EQ(std::strlen(line), 24u);
+        EXPECT_LE(fm.horizontalAdvance(QString::fromLatin1(line)),
+                  PeerStationPanel::displayLineRect(0).width())
+            << line;
+    }
+    EXPECT_LE(fm.height(), PeerStationPanel::displayLineRect(0).height());
+    // Silver text on the red panel, black text on the silver panel.
+    for (const auto& [silverPanel, text] :
+         {std::pair{false, TextColor::Silver}, std::pair{true, TextColor::Black}}) {
+        const auto c = PeerStationPanel::displayColours(silverPanel, text);
+        const double a = relativeLuminance(c.panel), b = relativeLuminance(c.text);
+        EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 3.0) << silverPanel;
+    }
+}
+
+TEST_F(ShellTest, SwitchedOffTheRockerHoldsItsCaption) {
+    openWorkspace();
+    auto* power = window->powerSwitch();
+    for (const QSize size : {QSize(40, 74), QSize(30, 50), QSize(60, 120)}) {
+        power->resize(size);
+        for (const bool on : {true, false}) {
+            power->setChecked(on);
+            const QFontMetricsF fm(power->captionFont());
+            const QRectF rocker = power->rockerRect();
+            for (const char* caption : {"EIN", "AUS"})
+                EXPECT_LE(fm.horizontalAdvance(QString::fromLatin1(caption)), rocker.width() - 4)
+                    << caption << " in " << size.width() << "x" << size.height();
+            EXPECT_LE(fm.height(), rocker.height() - 4);
+        }
+    }
+}
+
+TEST(QtTextsTest, StandardButtonsSpeakGerman) {
+    ASSERT_TRUE(installGermanQtTexts(*QCoreApplication::instance()))
+        << "Qt's German translations are missing (qt6-translations-l10n)";
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Brelvox"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), "Ja");
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), "Nein");
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), "Abbrechen");
 }
 
 TEST(QtServicesTest, AMissingKeyToneFallsBackAndIsReportedOnce) {

@@ -1,8 +1,11 @@
 #include "VocabularyWindow.h"
 #include "HelpWindow.h"
+#include "PrintSetup.h"
 #include "TempDir.h"
+#include "VocabularyPrintout.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -394,6 +398,44 @@ TEST_F(TrainerPrintout, ButtonsComeBackWhenThePrintDialogIsCancelledOrPrintingFa
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.front().contains("Ausdruck"));
     EXPECT_TRUE(shown("List1"));
+}
+
+TEST_F(TrainerPrintout, WithoutAPrinterThePrintoutIsSavedAsAPdfFile) {
+#if !defined(BRELVOX_PDFTOTEXT)
+    GTEST_SKIP() << "pdftotext not installed";
+#else
+    open();
+    click("allbut");
+    const fs::path pdf = dir / "Liste";
+    QString suggested;
+    bool dialogOpened = false;
+    PrintChoices choices;
+    choices.printerInstalled = [] { return false; };
+    choices.printDialog = [&](QPrinter&, QWidget*) { return dialogOpened = true; };
+    choices.pdfFile = [&](QWidget*, const QString& path) {
+        suggested = path;
+        return QString::fromStdString(pdf.string());
+    };
+    form->setPrintDialogRunner([&](QPrinter& printer, QWidget* parent) {
+        return setUpPrinter(printer, parent, QString::fromLatin1(kPrintDocumentName), choices);
+    });
+    click("PBut");
+    EXPECT_FALSE(dialogOpened);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(QFileInfo(suggested).fileName(), "Vocabelausdruck-GMDSS.pdf");
+    EXPECT_EQ(QFileInfo(suggested).absolutePath(),
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // The name the learner typed gets its extension.
+    const QString text = run(BRELVOX_PDFTOTEXT,
+                             {QString::fromStdString(pdf.string()) + ".pdf", QStringLiteral("-")});
+    EXPECT_TRUE(text.contains("Vocabelausdruck Englisch -> Deutsch")) << text.toStdString();
+
+    // Cancelling the file dialog prints nothing and says nothing.
+    choices.pdfFile = [](QWidget*, const QString&) { return QString(); };
+    click("PBut");
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(child("PBut")->isEnabled());
+#endif
 }
 
 } // namespace
