@@ -48,6 +48,20 @@ LENGTH_FACTOR = 2.0
 LENGTH_SLACK = 8
 
 
+def json_lists(files, prefix, problems):
+    """(file, list) for every file that holds a JSON array; problems otherwise."""
+    for path in files:
+        try:
+            data = json.loads(path.read_text(encoding="utf-8"))
+        except (OSError, ValueError) as exc:
+            problems.append(f"{prefix}{path.name}: nicht lesbar: {exc}")
+            continue
+        if not isinstance(data, list):
+            problems.append(f"{prefix}{path.name}: muss ein JSON-Array sein")
+            continue
+        yield path, data
+
+
 def normalised(text):
     return " ".join(text.lower().split())
 
@@ -59,15 +73,7 @@ def check_choices(folder, numbers, problems):
         problems.append(f"{folder}: keine Auswahlantworten (*.json) gefunden")
         return 0
     covered = {}
-    for path in files:
-        try:
-            data = json.loads(path.read_text(encoding="utf-8"))
-        except (OSError, ValueError) as exc:
-            problems.append(f"auswahl/{path.name}: nicht lesbar: {exc}")
-            continue
-        if not isinstance(data, list):
-            problems.append(f"auswahl/{path.name}: muss ein JSON-Array sein")
-            continue
+    for path, data in json_lists(files, "auswahl/", problems):
         for i, c in enumerate(data):
             where = f"auswahl/{path.name}[{i}]"
             if not isinstance(c, dict) or set(c) != {"frnr", "richtig", "falsch"}:
@@ -117,15 +123,7 @@ def main(argv):
     questions = []
     if not files:
         problems.append(f"{folder}: keine *.json-Dateien gefunden")
-    for path in files:
-        try:
-            data = json.loads(path.read_text(encoding="utf-8"))
-        except (OSError, ValueError) as exc:
-            problems.append(f"{path.name}: nicht lesbar: {exc}")
-            continue
-        if not isinstance(data, list):
-            problems.append(f"{path.name}: muss ein JSON-Array sein")
-            continue
+    for path, data in json_lists(files, "", problems):
         for i, q in enumerate(data):
             where = f"{path.name}[{i}]"
             if not isinstance(q, dict) or set(q) != KEYS:
