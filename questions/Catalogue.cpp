@@ -140,4 +140,36 @@ void writeCatalogueTable(const std::filesystem::path& dir,
                     dbf::Date{2025, 1, 1});
 }
 
+const std::vector<dbf::FieldDefinition>& choiceFields() {
+    static const std::vector<dbf::FieldDefinition> fields = {
+        {"FRNR", 'N', 10},     {"RICHTIG", 'C', 254}, {"FALSCH1", 'C', 254},
+        {"FALSCH2", 'C', 254}, {"FALSCH3", 'C', 254},
+    };
+    return fields;
+}
+
+std::vector<dbf::Value> choiceRecord(const ChoiceEntry& e) {
+    std::vector<dbf::Value> r;
+    r.emplace_back(std::in_place_type<std::int64_t>, e.frnr);
+    const auto text = [&](const QString& s) {
+        bool ok = false;
+        std::string cp = toCp1252(s.trimmed(), &ok);
+        if (!ok || cp.empty() || cp.size() > 254)
+            throw dbf::DbfError("question " + std::to_string(e.frnr) +
+                                ": an answer choice is empty, too long or holds characters "
+                                "outside Windows-1252");
+        r.emplace_back(std::in_place_type<std::string>, std::move(cp));
+    };
+    text(e.richtig);
+    for (const QString& w : e.falsch)
+        text(w);
+    return r;
+}
+
+void writeChoiceTable(const std::filesystem::path& dir,
+                      const std::vector<std::vector<dbf::Value>>& records) {
+    dbf::writeTable(dir / kChoiceTableName, dir / "ZIRIAUSW.DBT", choiceFields(), records,
+                    dbf::Date{2025, 1, 1});
+}
+
 } // namespace quenlit

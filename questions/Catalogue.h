@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ namespace quenlit {
 inline constexpr const char* kArchiveName = "ZIRIDIVUDDEMO.MDB";
 inline constexpr const char* kTableName = "ZIRIDIVUD.dbf";
 inline constexpr const char* kMemoName = "ZIRIDIVUD.DBT";
+// The answer choices of the multiple-choice sheet travel in a table of their
+// own, so the free-text table keeps its layout for every reader of it.
+inline constexpr const char* kChoiceTableName = "ZIRIAUSW.dbf";
+inline constexpr int kWrongChoices = 3;
 inline constexpr int kSheetFields = 20; // BOGEN1..BOGEN20 and NORMBO1..NORMBO20
 inline constexpr int kSheets = 10;      // sheets in use
 
@@ -43,6 +48,24 @@ struct CatalogueEntry {
 // The record's values in field order. Throws dbf::DbfError when a text
 // cannot be held in Windows-1252.
 std::vector<dbf::Value> catalogueRecord(const CatalogueEntry& e);
+
+// FRNR N, RICHTIG C254, FALSCH1..FALSCH3 C254: one record per question.
+const std::vector<dbf::FieldDefinition>& choiceFields();
+
+// The four answers of one question for the multiple-choice sheet.
+struct ChoiceEntry {
+    int frnr = 0;
+    QString richtig;
+    std::array<QString, kWrongChoices> falsch;
+};
+
+// Throws dbf::DbfError when a text cannot be held in Windows-1252 or is
+// longer than its field.
+std::vector<dbf::Value> choiceRecord(const ChoiceEntry& e);
+
+// Writes "ZIRIAUSW.dbf" (no memo file) into the directory.
+void writeChoiceTable(const std::filesystem::path& dir,
+                      const std::vector<std::vector<dbf::Value>>& records);
 
 // Writes "ZIRIDIVUD.dbf" and "ZIRIDIVUD.DBT" into the directory.
 void writeCatalogueTable(const std::filesystem::path& dir,

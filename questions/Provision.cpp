@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace quenlit {
 namespace {
 
@@ -195,7 +197,7 @@ ExtractedCatalogue provisionCatalogue(const std::filesystem::path& archivePath,
         if (count < 0 || static_cast<std::uint64_t>(count) > limits.maxEntries)
             throw Failure{"the archive has too many entries"};
 
-        std::optional<zip_uint64_t> table, memo;
+        std::optional<zip_uint64_t> table, memo, choices;
         for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
             zip_stat_t st;
             zip_stat_init(&st);
@@ -211,9 +213,10 @@ ExtractedCatalogue provisionCatalogue(const std::filesystem::path& archivePath,
             const auto type = (attributes >> 16) & S_IFMT;
             if (opsys == ZIP_OPSYS_UNIX && type != 0 && type != S_IFREG)
                 throw Failure{"the archive holds a link or special file: " + name};
-            auto* slot = sameName(name, kTableName)  ? &table
-                         : sameName(name, kMemoName) ? &memo
-                                                     : nullptr;
+            auto* slot = sameName(name, kTableName)         ? &table
+                         : sameName(name, kMemoName)        ? &memo
+                         : sameName(name, kChoiceTableName) ? &choices
+                                                            : nullptr;
             if (!slot) continue; // not ours: it stays in the archive
             if (*slot) throw Failure{"the archive holds " + name + " twice"};
             *slot = i;
@@ -225,8 +228,12 @@ ExtractedCatalogue provisionCatalogue(const std::filesystem::path& archivePath,
             (tempRoot / ("quenlit-" + std::to_string(::getpid()) + "-XXXXXX")).string();
         if (!::mkdtemp(dir.data())) throw Failure{"no private directory for the catalogue"};
         out.directory_ = dir;
-        for (const auto& [index, target] :
-             {std::pair{*table, kTableName}, std::pair{*memo, kMemoName}}) {
+        // The answer choices are optional: an older archive still serves the
+        // free-text sheets, and the window offers no multiple-choice sheet.
+        std::vector<std::pair<zip_uint64_t, const char*>> wanted = {{*table, kTableName},
+                                                                    {*memo, kMemoName}};
+        if (choices) wanted.emplace_back(*choices, kChoiceTableName);
+        for (const auto& [index, target] : wanted) {
             zip_stat_t st;
             zip_stat_init(&st);
             if (zip_stat_index(za, index, 0, &st) != 0)

@@ -28,8 +28,9 @@ struct ProvisionLimits {
 
 class ExtractedCatalogue;
 
-// Extracts "ZIRIDIVUD.dbf" and "ZIRIDIVUD.DBT" from the archive into a new
-// private directory below tempRoot, "quenlit-<process id>-XXXXXX".
+// Extracts "ZIRIDIVUD.dbf" and "ZIRIDIVUD.DBT", and "ZIRIAUSW.dbf" when the
+// archive holds it, into a new private directory below tempRoot,
+// "quenlit-<process id>-XXXXXX".
 ExtractedCatalogue provisionCatalogue(const std::filesystem::path& archive, const QString& password,
                                       const std::filesystem::path& tempRoot,
                                       const ProvisionLimits& limits = {});

@@ -184,17 +184,6 @@ ReportFigures evaluateRun(const ReportInput& in) {
     return f;
 }
 
-QStringList reportLines(const ReportInput& in, const ReportFigures& f) {
-    QStringList lines;
-    for (const auto& p : body(in, f)) {
-        QString line;
-        for (const auto& r : p.runs)
-            line += r.text;
-        lines << line;
-    }
-    return lines;
-}
-
 std::string rtfEscape(const QString& text) {
     std::string out;
     for (const QChar c : text) {
@@ -222,13 +211,26 @@ std::string rtfEscape(const QString& text) {
     return out;
 }
 
-std::string reportRtf(const ReportInput& in, const ReportFigures& f) {
+namespace {
+
+QStringList linesOf(const std::vector<Paragraph>& paragraphs) {
+    QStringList lines;
+    for (const auto& p : paragraphs) {
+        QString line;
+        for (const auto& r : p.runs)
+            line += r.text;
+        lines << line;
+    }
+    return lines;
+}
+
+std::string documentOf(const std::vector<Paragraph>& paragraphs) {
     std::string rtf;
     for (const char* line : kHeader) {
         rtf += line;
         rtf += "\r\n";
     }
-    for (const auto& p : body(in, f)) {
+    for (const auto& p : paragraphs) {
         rtf += "\\pard\\plain \\ql \\widctlpar\\tx426";
         if (p.secondTab) rtf += "\\tx851";
         if (p.spaceAfter) rtf += "\\sa" + std::to_string(p.spaceAfter);
@@ -248,14 +250,111 @@ std::string reportRtf(const ReportInput& in, const ReportFigures& f) {
     return rtf;
 }
 
-bool writeReportFile(const std::filesystem::path& file, const ReportInput& in,
-                     const ReportFigures& f) {
-    const std::string rtf = reportRtf(in, f);
+bool writeDocument(const std::filesystem::path& file, const std::string& rtf) {
     QSaveFile out(QString::fromStdString(file.string()));
     if (!out.open(QIODevice::WriteOnly)) return false;
     if (out.write(rtf.data(), static_cast<qint64>(rtf.size())) != static_cast<qint64>(rtf.size()))
         return false;
     return out.commit();
+}
+
+// The multiple-choice report in the layout of the free-text one: the result
+// first, then the summary, then every question with the answer given and,
+// where it was wrong, the right one.
+std::vector<Paragraph> choiceBody(const ChoiceReportInput& in) {
+    std::vector<Paragraph> out;
+    const auto para = [&](std::vector<Run> runs) -> Paragraph& {
+        out.push_back(Paragraph{std::move(runs), 0, false, 24});
+        return out.back();
+    };
+    para({});
+    para({{kTab}, {QStringLiteral("Erreichtes Gesamtergebnis"), true, true}}).spaceAfter = 120;
+    para({{kTab},
+          {QString::number(in.right), true},
+          {kTab + QStringLiteral(" Fragen richtig beantwortet")}})
+        .secondTab = true;
+    para(
+        {{kTab},
+         {QString::number(in.errors), true},
+         {kTab + QStringLiteral(" Fehler (bestanden mit höchstens %1 Fehlern)").arg(in.maxErrors)}})
+        .secondTab = true;
+    para({{kTab}}).halfPoints = 16;
+    if (in.passed)
+        para({{kTab + QStringLiteral("Sie haben die Prüfung bestanden! "), true, false, 2},
+              {QStringLiteral("(Glückwunsch)"), false, false, 2}});
+    else
+        para({{kTab + QStringLiteral("Sie haben die Prüfung leider "), true, false, 6},
+              {QStringLiteral("nicht"), true, true, 6},
+              {QStringLiteral(" bestanden!"), true, false, 6}});
+    if (in.expired)
+        para({{kTab + QStringLiteral("Grund: Zeit verstrichen, unbeantwortete Fragen zählen als "
+                                     "Fehler!"),
+               false, false, 6}});
+    para({});
+    para({{kTab}, {QStringLiteral("Prüfungszusammenfassung"), false, true}}).spaceAfter = 80;
+    para({{kTab + QStringLiteral("Prüfungsbogen (Multiple Choice) wurde bearbeitet")}});
+    para({{kTab + QString::number(in.lines.size()) +
+           QStringLiteral(" Fragen aus %1 Sachgebieten wurden gestellt").arg(in.areas)}});
+    para({{kTab + QString::number(in.lines.size() - static_cast<std::size_t>(in.unanswered)) +
+           QStringLiteral(" beantwortete Frage(n) / ") + QString::number(in.unanswered) +
+           QStringLiteral(" nicht bearbeitete Frage(n)")}});
+    if (in.noTimeLimit) {
+        para({{kTab + QStringLiteral("Bearbeitungszeit wurde nicht vorgegeben")}});
+    } else {
+        para({{kTab + ms(std::max(0, in.usedSeconds)) +
+               QStringLiteral(" Min Bearbeitungszeit ohne Pausen")}});
+        para({{kTab +
+               QStringLiteral("Die vorgegebene Bearbeitungszeit von %1:00 Min ")
+                   .arg(two(in.limitMinutes)) +
+               (in.expired ? QStringLiteral("ist abgelaufen")
+                           : QStringLiteral("wurde eingehalten"))}});
+    }
+    para({});
+    para({{kTab}, {QStringLiteral("Fragen und Antworten"), false, true}}).spaceAfter = 80;
+    int n = 0;
+    for (const auto& l : in.lines) {
+        ++n;
+        para({{kTab + QStringLiteral("%1. ").arg(n), true}, {l.frage, true}}).spaceAfter = 40;
+        if (l.chosen.isEmpty())
+            para({{kTab + QStringLiteral("Nicht beantwortet"), false, false, 6}});
+        else if (l.correct)
+            para({{kTab + QStringLiteral("Richtig: "), true, false, 11}, {l.chosen}});
+        else
+            para({{kTab + QStringLiteral("Falsch: "), true, false, 6}, {l.chosen}});
+        if (!l.correct)
+            para({{kTab + QStringLiteral("Richtige Antwort: "), true}, {l.right}}).spaceAfter = 80;
+        else
+            out.back().spaceAfter = 80;
+    }
+    para({});
+    return out;
+}
+
+} // namespace
+
+QStringList choiceReportLines(const ChoiceReportInput& in) {
+    return linesOf(choiceBody(in));
+}
+
+std::string choiceReportRtf(const ChoiceReportInput& in) {
+    return documentOf(choiceBody(in));
+}
+
+bool writeChoiceReportFile(const std::filesystem::path& file, const ChoiceReportInput& in) {
+    return writeDocument(file, choiceReportRtf(in));
+}
+
+QStringList reportLines(const ReportInput& in, const ReportFigures& f) {
+    return linesOf(body(in, f));
+}
+
+std::string reportRtf(const ReportInput& in, const ReportFigures& f) {
+    return documentOf(body(in, f));
+}
+
+bool writeReportFile(const std::filesystem::path& file, const ReportInput& in,
+                     const ReportFigures& f) {
+    return writeDocument(file, reportRtf(in, f));
 }
 
 } // namespace quenlit

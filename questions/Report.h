@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace quenlit {
 
@@ -65,5 +66,31 @@ std::string rtfEscape(const QString& text);
 // file cannot be written.
 bool writeReportFile(const std::filesystem::path& file, const ReportInput& in,
                      const ReportFigures& f);
+
+// The report of a multiple-choice sheet, in the style of the free-text one.
+struct ChoiceReportLine {
+    QString frage;
+    QString chosen; // empty: not answered
+    QString right;
+    bool correct = false;
+};
+
+struct ChoiceReportInput {
+    std::vector<ChoiceReportLine> lines;
+    int right = 0;
+    int errors = 0;
+    int unanswered = 0;
+    int maxErrors = 5;
+    bool passed = false;
+    int areas = 0;
+    bool noTimeLimit = false;
+    bool expired = false;
+    int usedSeconds = 0;
+    int limitMinutes = 30;
+};
+
+QStringList choiceReportLines(const ChoiceReportInput& in);
+std::string choiceReportRtf(const ChoiceReportInput& in);
+bool writeChoiceReportFile(const std::filesystem::path& file, const ChoiceReportInput& in);
 
 } // namespace quenlit

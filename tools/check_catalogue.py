@@ -7,6 +7,12 @@ number), none that the question text already contains (the question typed
 back would pass), none inside another key word of the same question (one
 fact would count twice), and the model answer passes its own key words.
 
+The answer choices of the multiple-choice sheet (CATALOGUE/auswahl/*.json)
+are checked too: every question has one entry with one right and exactly
+three wrong answers, no two alike, none empty, all in Windows-1252, and the
+wrong ones not much shorter or longer than the right one (a learner must not
+be able to spot the right answer by its length).
+
 Usage: python3 tools/check_catalogue.py data/catalogue
 
 Exits 0 if all rules hold, otherwise prints every problem and exits 1.
@@ -35,6 +41,78 @@ def cp1252_ok(text):
         return False
 
 
+WRONG_ANSWERS = 3
+# A wrong answer may be at most this many times shorter or longer than the
+# right one (counted in characters, with a little slack for short answers).
+LENGTH_FACTOR = 2.0
+LENGTH_SLACK = 8
+
+
+def json_lists(files, prefix, problems):
+    """(file, list) for every file that holds a JSON array; problems otherwise."""
+    for path in files:
+        try:
+            data = json.loads(path.read_text(encoding="utf-8"))
+        except (OSError, ValueError) as exc:
+            problems.append(f"{prefix}{path.name}: nicht lesbar: {exc}")
+            continue
+        if not isinstance(data, list):
+            problems.append(f"{prefix}{path.name}: muss ein JSON-Array sein")
+            continue
+        yield path, data
+
+
+def normalised(text):
+    return " ".join(text.lower().split())
+
+
+def check_choices(folder, numbers, problems):
+    """Checks the answer choices; returns the number of questions covered."""
+    files = sorted(folder.glob("*.json"))
+    if not files:
+        problems.append(f"{folder}: keine Auswahlantworten (*.json) gefunden")
+        return 0
+    covered = {}
+    for path, data in json_lists(files, "auswahl/", problems):
+        for i, c in enumerate(data):
+            where = f"auswahl/{path.name}[{i}]"
+            if not isinstance(c, dict) or set(c) != {"frnr", "richtig", "falsch"}:
+                problems.append(f"{where}: Schlüssel müssen genau ['falsch', 'frnr', 'richtig'] sein")
+                continue
+            nr = c["frnr"]
+            where = f"{where} frnr {nr}"
+            right, wrong = c["richtig"], c["falsch"]
+            if not isinstance(nr, int) or isinstance(nr, bool):
+                problems.append(f"{where}: frnr muss eine ganze Zahl sein")
+                continue
+            if nr in covered:
+                problems.append(f"{where}: frnr doppelt (auch {covered[nr]})")
+            covered[nr] = where
+            if nr not in numbers:
+                problems.append(f"{where}: keine Frage mit dieser frnr im Katalog")
+            if not isinstance(wrong, list) or len(wrong) != WRONG_ANSWERS:
+                problems.append(f"{where}: genau {WRONG_ANSWERS} falsche Antworten nötig")
+                continue
+            answers = [right] + wrong
+            if not all(isinstance(a, str) and a.strip() for a in answers):
+                problems.append(f"{where}: jede Antwort muss ein nicht leerer Text sein")
+                continue
+            if len({normalised(a) for a in answers}) != len(answers):
+                problems.append(f"{where}: zwei Antworten sind gleich")
+            for a in answers:
+                if not cp1252_ok(a):
+                    problems.append(f"{where}: Antwort nicht in Windows-1252 darstellbar: {a!r}")
+                if "\n" in a or a != a.strip():
+                    problems.append(f"{where}: Antwort mit Zeilenumbruch oder Leerzeichen am Rand: {a!r}")
+            for a in wrong:
+                if len(a) > LENGTH_FACTOR * len(right) + LENGTH_SLACK or \
+                        len(right) > LENGTH_FACTOR * len(a) + LENGTH_SLACK:
+                    problems.append(f"{where}: Länge von {a!r} weicht zu stark von der richtigen Antwort ab")
+    for nr in sorted(numbers - set(covered)):
+        problems.append(f"auswahl: keine Auswahlantworten für frnr {nr}")
+    return len(covered)
+
+
 def main(argv):
     if len(argv) != 2:
         print(__doc__.strip())
@@ -45,15 +123,7 @@ def main(argv):
     questions = []
     if not files:
         problems.append(f"{folder}: keine *.json-Dateien gefunden")
-    for path in files:
-        try:
-            data = json.loads(path.read_text(encoding="utf-8"))
-        except (OSError, ValueError) as exc:
-            problems.append(f"{path.name}: nicht lesbar: {exc}")
-            continue
-        if not isinstance(data, list):
-            problems.append(f"{path.name}: muss ein JSON-Array sein")
-            continue
+    for path, data in json_lists(files, "", problems):
         for i, q in enumerate(data):
             where = f"{path.name}[{i}]"
             if not isinstance(q, dict) or set(q) != KEYS:
@@ -138,6 +208,9 @@ def main(argv):
             if not cp1252_ok(k):
                 problems.append(f"{where}: Stichwort {k!r} nicht in Windows-1252 darstellbar")
 
+    choices = check_choices(folder / "auswahl", {q["frnr"] for _, q in questions
+                                                 if isinstance(q["frnr"], int)}, problems)
+
     for s in SHEETS:
         if sheet_points[s] != SHEET_POINTS:
             problems.append(f"Bogen {s}: {sheet_points[s]} Punkte statt {SHEET_POINTS}")
@@ -146,7 +219,8 @@ def main(argv):
         print(p)
     per_sheet = ", ".join(f"{s}: {sheet_count[s]}/{sheet_points[s]} P" for s in SHEETS)
     print(f"{len(questions)} Fragen in {len(files)} Dateien, {len(area_names)} Bereiche; "
-          f"Bogen (Fragen/Punkte) {per_sheet}; {len(problems)} Probleme")
+          f"Bogen (Fragen/Punkte) {per_sheet}; {choices} Fragen mit Auswahlantworten; "
+          f"{len(problems)} Probleme")
     return 1 if problems else 0
 
 

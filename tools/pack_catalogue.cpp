@@ -1,6 +1,8 @@
 // Packs the readable question catalogue (data/catalogue/*.json) into the
 // archive the exam module reads: the dBase table "ZIRIDIVUD.dbf" with its
-// memo file, in a ZIP archive encrypted with AES-256.
+// memo file, and the answer choices of the multiple-choice sheet
+// (CATALOGUE_DIR/auswahl/*.json) as the table "ZIRIAUSW.dbf", in a ZIP
+// archive encrypted with AES-256.
 //
 //   pack_catalogue CATALOGUE_DIR ARCHIVE [--password-file FILE]
 //
@@ -74,6 +76,17 @@ CatalogueEntry entryOf(const QJsonObject& o, const QString& where) {
     return e;
 }
 
+QJsonArray jsonArrayOf(const QString& path, const QString& name) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw BadSource(name.toStdString() + ": cannot be read");
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray())
+        throw BadSource(name.toStdString() +
+                        ": not a JSON array: " + error.errorString().toStdString());
+    return doc.array();
+}
+
 std::vector<CatalogueEntry> readSource(const QString& folder) {
     const QDir dir(folder);
     const QStringList files = dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
@@ -81,14 +94,7 @@ std::vector<CatalogueEntry> readSource(const QString& folder) {
     std::vector<CatalogueEntry> entries;
     std::map<int, QString> seen;
     for (const QString& name : files) {
-        QFile f(dir.filePath(name));
-        if (!f.open(QIODevice::ReadOnly)) throw BadSource(name.toStdString() + ": cannot be read");
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
-        if (error.error != QJsonParseError::NoError || !doc.isArray())
-            throw BadSource(name.toStdString() +
-                            ": not a JSON array: " + error.errorString().toStdString());
-        const QJsonArray items = doc.array();
+        const QJsonArray items = jsonArrayOf(dir.filePath(name), name);
         for (qsizetype i = 0; i < items.size(); ++i) {
             const QString where = QStringLiteral("%1[%2]").arg(name).arg(i);
             if (!items[i].isObject()) throw BadSource(where.toStdString() + ": not an object");
@@ -104,6 +110,47 @@ std::vector<CatalogueEntry> readSource(const QString& folder) {
         entries.begin(), entries.end(),
         [](const CatalogueEntry& a, const CatalogueEntry& b) { return a.frnr < b.frnr; });
     return entries;
+}
+
+// The answer choices, one entry for every question of the catalogue.
+std::vector<quenlit::ChoiceEntry> readChoices(const QString& folder,
+                                              const std::vector<CatalogueEntry>& questions) {
+    const QDir dir(QDir(folder).filePath(QStringLiteral("auswahl")));
+    const QStringList files = dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    std::map<int, quenlit::ChoiceEntry> byNumber;
+    for (const QString& name : files) {
+        const QJsonArray items = jsonArrayOf(dir.filePath(name), QStringLiteral("auswahl/") + name);
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const QString where = QStringLiteral("auswahl/%1[%2]").arg(name).arg(i);
+            const QJsonObject o = items[i].toObject();
+            quenlit::ChoiceEntry c;
+            c.frnr = intOf(o, "frnr", where);
+            c.richtig = textOf(o, "richtig", where);
+            const QJsonArray wrong = o.value(QLatin1String("falsch")).toArray();
+            if (wrong.size() != quenlit::kWrongChoices)
+                throw BadSource(where.toStdString() + ": exactly three wrong answers are needed");
+            for (int k = 0; k < quenlit::kWrongChoices; ++k) {
+                if (!wrong[k].isString() || wrong[k].toString().trimmed().isEmpty())
+                    throw BadSource(where.toStdString() + ": a wrong answer must be a text");
+                c.falsch[static_cast<std::size_t>(k)] = wrong[k].toString();
+            }
+            if (!byNumber.emplace(c.frnr, c).second)
+                throw BadSource(where.toStdString() + ": frnr " + std::to_string(c.frnr) +
+                                " has answer choices twice");
+        }
+    }
+    std::vector<quenlit::ChoiceEntry> out;
+    for (const auto& q : questions) {
+        const auto it = byNumber.find(q.frnr);
+        if (it == byNumber.end())
+            throw BadSource("auswahl: no answer choices for frnr " + std::to_string(q.frnr));
+        out.push_back(it->second);
+        byNumber.erase(it);
+    }
+    if (!byNumber.empty())
+        throw BadSource("auswahl: answer choices for frnr " +
+                        std::to_string(byNumber.begin()->first) + ", which is no question");
+    return out;
 }
 
 std::string readBytes(const std::filesystem::path& p) {
@@ -143,11 +190,17 @@ int main(int argc, char** argv) {
         if (!work.isValid()) throw BadSource("no temporary directory");
         const std::filesystem::path dir = work.path().toStdString();
         quenlit::writeCatalogueTable(dir, records);
-        std::vector<quenlit::ArchiveEntry> files(2);
+        std::vector<std::vector<quenlit::dbf::Value>> choiceRecords;
+        for (const auto& c : readChoices(args[0], entries))
+            choiceRecords.push_back(quenlit::choiceRecord(c));
+        quenlit::writeChoiceTable(dir, choiceRecords);
+        std::vector<quenlit::ArchiveEntry> files(3);
         files[0].name = quenlit::kTableName;
         files[0].bytes = readBytes(dir / quenlit::kTableName);
         files[1].name = quenlit::kMemoName;
         files[1].bytes = readBytes(dir / quenlit::kMemoName);
+        files[2].name = quenlit::kChoiceTableName;
+        files[2].bytes = readBytes(dir / quenlit::kChoiceTableName);
         for (auto& f : files)
             f.unixMode = 0100644; // plain files, readable by all
         quenlit::writeArchive(args[1].toStdString(), files, password);

@@ -37,7 +37,8 @@ TEST(Provision, ShippedArchiveYieldsTheTableInAPrivateDirectory) {
         EXPECT_EQ(where.parent_path(), root.fs());
         EXPECT_EQ(std::filesystem::status(where).permissions() & std::filesystem::perms::all,
                   std::filesystem::perms::owner_all);
-        EXPECT_EQ(entriesOf(where), (std::vector<std::string>{kMemoName, kTableName}));
+        EXPECT_EQ(entriesOf(where),
+                  (std::vector<std::string>{kChoiceTableName, kMemoName, kTableName}));
         EXPECT_GT(QuestionTable::open(where).size(), 0u);
     }
     EXPECT_FALSE(std::filesystem::exists(where)); // gone with the object
@@ -45,7 +46,8 @@ TEST(Provision, ShippedArchiveYieldsTheTableInAPrivateDirectory) {
 }
 
 // The shipped archive is a plain ZIP that standard tools list and, given
-// the password on their input, test: both entries encrypted, nothing else.
+// the password on their input, test: all three entries encrypted, nothing
+// else.
 TEST(Provision, ShippedArchiveIsAnEncryptedZipThatStandardToolsRead) {
     const QString archive = QString::fromStdString(test::shippedArchive().string());
     const auto run = [](const QString& tool, const QStringList& args,
@@ -61,10 +63,10 @@ TEST(Provision, ShippedArchiveIsAnEncryptedZipThatStandardToolsRead) {
     };
     const auto [listed, names] = run(QStringLiteral("unzip"), {QStringLiteral("-Z1"), archive});
     if (listed < 0) GTEST_SKIP() << "unzip is not installed";
-    EXPECT_EQ(names, QByteArray("ZIRIDIVUD.dbf\nZIRIDIVUD.DBT\n"));
+    EXPECT_EQ(names, QByteArray("ZIRIDIVUD.dbf\nZIRIDIVUD.DBT\nZIRIAUSW.dbf\n"));
     const auto [described, details] =
         run(QStringLiteral("zipinfo"), {QStringLiteral("-v"), archive});
-    EXPECT_EQ(details.count("file security status:                           encrypted"), 2)
+    EXPECT_EQ(details.count("file security status:                           encrypted"), 3)
         << details.toStdString();
 
     const auto [tested, report] = run(QStringLiteral("7z"), {QStringLiteral("t"), archive},
