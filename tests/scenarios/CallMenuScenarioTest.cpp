@@ -23,20 +23,9 @@ protected:
         press(Key::Rst);
         ASSERT_TRUE(state().RadioControl);
     }
-    void expectLines(const std::string& l1, const std::string& l2) {
-        EXPECT_EQ(panel().display[0], l1);
-        EXPECT_EQ(panel().display[1], l2);
-    }
     void expectPeer(const std::string& l1, const std::string& l2) {
         EXPECT_EQ(panel().peer[0], l1);
         EXPECT_EQ(panel().peer[1], l2);
-    }
-    // A value of the state file; an absent one reads as empty, as the controller reads it.
-    std::string value(const std::string& section, const std::string& key) {
-        return c->ini.find(section, key).value_or("");
-    }
-    std::string log(const std::string& field, int i = 0) {
-        return value("CallWas", field + std::to_string(i));
     }
 
     // CALL, ENT, then the n-th line of call-type list 1 chosen with ENT.

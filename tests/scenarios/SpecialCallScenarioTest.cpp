@@ -29,16 +29,6 @@ protected:
         press(Key::Rst);
         ASSERT_TRUE(state().RadioControl);
     }
-    void expectLines(const std::string& l1, const std::string& l2) {
-        EXPECT_EQ(panel().display[0], l1);
-        EXPECT_EQ(panel().display[1], l2);
-    }
-    std::string value(const std::string& section, const std::string& key) {
-        return c->ini.find(section, key).value_or("");
-    }
-    std::string log(const std::string& field, int i = 0) {
-        return value("CallWas", field + std::to_string(i));
-    }
     // CALL, ENT, "special call" in list 1, then the n-th line of list 2.
     void chooseFromList2(int nexts) {
         press(Key::Call);

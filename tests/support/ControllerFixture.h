@@ -59,6 +59,18 @@ protected:
     std::string ini(const std::string& section, const std::string& key);
     // The display shows the section of the shipped screen script.
     void expectScreen(const std::string& section);
+    void expectLines(const std::string& l1, const std::string& l2) {
+        EXPECT_EQ(panel().display[0], l1);
+        EXPECT_EQ(panel().display[1], l2);
+    }
+    // A value of the state file as stored; an absent one reads as empty.
+    std::string value(const std::string& section, const std::string& key) {
+        return c->ini.find(section, key).value_or("");
+    }
+    // A field of entry i of the sent-call log.
+    std::string log(const std::string& field, int i = 0) {
+        return value("CallWas", field + std::to_string(i));
+    }
 
     bool startAutomatically = true;
     TempDir dir;
