@@ -378,8 +378,11 @@ void MainWindow::SHAW(int topic) {
     }
     auto* w = new GuidanceWindow(this);
     guidance_ = w;
-    // Over the picture's left edge, beside the controller.
-    w->move(background_->mapToGlobal(QPoint(2, 20)));
+    // At the left edge of the picture under the tool bar, beside the
+    // controller; the tool bar's buttons stay free.
+    const auto* bar = workspace_->findChild<QWidget*>(QStringLiteral("Panel6"));
+    const int pictureTop = bar ? bar->geometry().bottom() + 1 : 0;
+    w->move(workspace_->mapToGlobal(QPoint(2, pictureTop + 20)));
     connect(w, &GuidanceWindow::closed, this, [this] {
         guidance_ = nullptr;
         auto& c = host_->controller();

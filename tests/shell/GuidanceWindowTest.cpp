@@ -4,6 +4,7 @@
 #include "GuidanceWindow.h"
 #include "ControllerFixture.h"
 #include "ControllerHost.h"
+#include "ControllerPanel.h"
 #include "MainWindow.h"
 #include "UserDialogs.h"
 
@@ -101,7 +102,11 @@ TEST_F(GuidanceWindowTest, ATopicFromEachMenuShowsItsColouredLinesBesideTheContr
     EXPECT_TRUE(first->isVisible());
     EXPECT_FALSE(first->isModal());
     EXPECT_EQ(first->windowTitle(), QStringLiteral("So geht's..."));
-    EXPECT_EQ(first->pos(), window->centralWidget()->mapToGlobal(QPoint(2, 20)));
+    // Under the tool bar, on the left, beside the controller.
+    const auto* bar = window->findChild<QWidget*>(QStringLiteral("Panel6"));
+    EXPECT_EQ(first->pos(), bar->mapToGlobal(QPoint(2, bar->height() + 20)));
+    EXPECT_LT(first->frameGeometry().right(),
+              window->controllerPanel()->mapToGlobal(QPoint(0, 0)).x());
     EXPECT_EQ(first->size(), QSize(300, 200));
     EXPECT_EQ(shownLines(), (QStringList{" Sicherheitsruf:|#000000", " CALL drücken|#ff0000",
                                          "  call: safety|#0000ff", " Standardfarbe|-"}));
