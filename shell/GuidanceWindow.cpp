@@ -32,16 +32,16 @@ public:
         }
         p->setPen(colour);
         p->setFont(option.font);
-        p->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        p->drawText(option.rect,
+                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
                     index.data(Qt::DisplayRole).toString());
         p->restore();
     }
 
-    // Lines as high as the font needs, never below the list's item height.
+    // Every line the list's item height: the topics' window sizes count on it.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QFontMetrics fm(option.font);
-        return {fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()),
-                std::max(kItemHeight, fm.height())};
+        return {fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()), kItemHeight};
     }
 };
 
@@ -70,7 +70,7 @@ GuidanceWindow::GuidanceWindow(QWidget* mainWindow)
     FRList_->setStyleSheet(QStringLiteral("QListWidget { background: white; color: black; }"));
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
-    font.setPointSize(15);
+    font.setPixelSize(15);
     FRList_->setFont(font);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

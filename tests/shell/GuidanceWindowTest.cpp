@@ -110,6 +110,8 @@ TEST_F(GuidanceWindowTest, ATopicFromEachMenuShowsItsColouredLinesBesideTheContr
     EXPECT_EQ(first->size(), QSize(300, 200));
     EXPECT_EQ(shownLines(), (QStringList{" Sicherheitsruf:|#000000", " CALL drücken|#ff0000",
                                          "  call: safety|#0000ff", " Standardfarbe|-"}));
+    // Sixteen pixels a line, as the topics' window sizes count.
+    EXPECT_EQ(first->FRList()->visualItemRect(first->FRList()->item(1)).height(), 16);
     EXPECT_EQ(first->focusWidget(), first->findChild<QPushButton*>(QStringLiteral("ToMe")));
     EXPECT_TRUE(first->FRList()->selectedItems().isEmpty());
 
