@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Controller.h"
 #include "Display.h"
+#include "Guidance.h"
 #include "IniFile.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -107,6 +109,19 @@ void screenScript(const std::uint8_t* data, std::size_t size) {
                   c.state.DisplayLine2.size() <= kDisplayLineMax,
               "template entry keeps the line length");
     }
+}
+
+void guidance(const std::uint8_t* data, std::size_t size) {
+    std::istringstream in{std::string(bytesOf(data, size))};
+    const auto list = LoadFG(in, "[T1]", 600);
+    for (const auto& line : list.lines) {
+        check(line.colour >= 0 && line.colour <= 9, "a line's colour is one digit");
+        check(line.text.size() <= 48, "a line's text is at most 48 characters");
+    }
+    if (list.size)
+        check(list.size->width >= 0 && list.size->width <= 999 + 20 && list.size->height >= 0 &&
+                  list.size->height <= 999,
+              "a window size has three digits");
 }
 
 } // namespace brelvox::fuzz

@@ -12,6 +12,7 @@ namespace brelvox::fuzz {
 void iniFile(const std::uint8_t* data, std::size_t size);      // "cdu.ini"
 void screenScript(const std::uint8_t* data, std::size_t size); // "Option1.txt"
 void vocabulary(const std::uint8_t* data, std::size_t size);   // "dict.voc"
+void guidance(const std::uint8_t* data, std::size_t size);     // "wie.gms"
 
 // The question module's readers (where the module is built). The table and its memo file come as
 // one input: the first four bytes (little-endian) say how many of the rest are the table, the

@@ -65,6 +65,9 @@ TEST(FuzzReplay, StateFileReader) {
 TEST(FuzzReplay, ScreenScriptAndTemplates) {
     replay("screen_script", screenScript);
 }
+TEST(FuzzReplay, GuidanceFile) {
+    replay("guidance", guidance);
+}
 #ifdef BRELVOX_FUZZ_VOCABULARY
 TEST(FuzzReplay, VocabularyFile) {
     replay("vocabulary", vocabulary);
