@@ -62,6 +62,16 @@ struct StoredCall {
     }
 };
 
+// The two digits of a channel line ("CH 07", "CH07"), or empty where the
+// line holds no channel ("CH __", "no information").
+std::string channelDigits(const std::string& value) {
+    if (value.size() < 3 || value.compare(0, 2, "CH") != 0) return {};
+    const std::string digits = RemoveBlanks(value.substr(2));
+    const bool isChannel =
+        digits.size() == 2 && digits.find_first_not_of("0123456789") == std::string::npos;
+    return isChannel ? digits : std::string();
+}
+
 // The working channel the call went out on, back into the working entries.
 // Only a channel line ("CH 07") counts; anything else sends without one. A
 // memory keeps an all ships channel without its blank ("CH07"): it is the
@@ -69,13 +79,10 @@ struct StoredCall {
 // answer shows it as it did the first time.
 void restoreChannel(Controller& c, std::string value) {
     if (value == "no information" || value.empty() || value[0] != 'C') value.clear();
-    std::string digits;
-    if (value.size() > 2) digits = RemoveBlanks(value.substr(2));
-    const bool isChannel =
-        digits.size() == 2 && digits.find_first_not_of("0123456789") == std::string::npos;
-    if (isChannel) value = "CH " + digits;
+    const std::string digits = channelDigits(value);
+    if (!digits.empty()) value = "CH " + digits;
     c.WriteI(cdu::SafetyChannel, value);
-    c.WriteI(cdu::WorkChannel, isChannel ? digits : "");
+    c.WriteI(cdu::WorkChannel, digits);
 }
 
 // A call from a memory is a new transmission and is logged like a call just
@@ -85,12 +92,22 @@ void rebuildProtocol(Controller& c, const StoredCall& call, int typeCode) {
     auto step = [&](int n, const std::string& line1, const std::string& line2) {
         c.WriteI(cdu::section::PROT, std::to_string(n), line1 + kProtSeparator + line2);
     };
-    const std::string ch = call("CH");
-    step(1, "type of call", call("Typ"));
+    // The lines of the two call-type lists the composition recorded; a memory
+    // keeps the type of only some calls, and a neutral craft call under
+    // another name.
+    static constexpr const char* kList2[] = {"        group call",    "  geographic area call",
+                                             "      polling call",    "    position request",
+                                             "   medical transport",  "      neutral craft",
+                                             "   distress relay all", "   distress relay sel"};
+    std::string type = call("Typ");
+    if (typeCode == 2) type = "     dialphone call";
+    if (typeCode >= 53 && typeCode <= 56) type = "      special  call";
+    const std::string channel = channelDigits(call("CH"));
+    step(1, "type of call", type);
     step(2, "radio station MMSI #", call("MSI"));
     step(3, "telephone number", call("Tel"));
-    if (!ch.empty() && ch != "no information") step(4, "working channel", ch);
-    step(5, "type of call", call("SU"));
+    if (!channel.empty()) step(4, "working channel", "CH " + channel);
+    step(5, "type of call", typeCode >= 51 && typeCode <= 58 ? kList2[typeCode - 51] : call("SU"));
     step(6, "ship in distress", call("SiD"));
     step(7, "select nat of distr", call("ToD"));
     c.WriteI(cdu::ProtocolLine8, call("Pos") + kProtSeparator);

@@ -334,10 +334,16 @@ struct ResendCase {
 
 const Page kNoChannel{"   working channel", "    no information"};
 
-class Resend : public SaveResendScenario, public ::testing::WithParamInterface<ResendCase> {};
+class Resend : public SaveResendScenario,
+               public ::testing::WithParamInterface<std::tuple<ResendCase, bool>> {};
 
 TEST_P(Resend, OneCallInTheLogSendsTheCallAgainAsBeforeAndLeavesTheLogAlone) {
-    const auto& k = GetParam();
+    const auto& [k, radioControl] = GetParam();
+    if (radioControl) {
+        c->WriteI("Konfig", "TYP", "0");
+        press(Key::Rst);
+        ASSERT_TRUE(state().RadioControl);
+    }
     (this->*k.compose)();
     // The coast station takes every second telephone call: both go out alike.
     const std::string phoneSituation = value("TelRandom", "Sit");
@@ -362,48 +368,121 @@ TEST_P(Resend, OneCallInTheLogSendsTheCallAgainAsBeforeAndLeavesTheLogAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     , Resend,
+    ::testing::Combine(
+        ::testing::Values(
+            ResendCase{"DistressWithDetails", &SaveResendScenario::distressWithDetails, Key::Sos},
+            ResendCase{"AllShips", &SaveResendScenario::allShips, Key::Call},
+            ResendCase{"Selective", &SaveResendScenario::selectiveWithChannel, Key::Call},
+            ResendCase{"Group",
+                       &SaveResendScenario::group,
+                       Key::Call,
+                       {{"     type of call", "       group call"},
+                        {"     group MMSI #", "        021112223"},
+                        {"        priority", "        routine"},
+                        kNoChannel}},
+            ResendCase{"Area",
+                       &SaveResendScenario::area,
+                       Key::Call,
+                       {{"     type of call", "  geographic area call"},
+                        {"    geographic area", "   53N 006E   v10  h20"},
+                        {"        priority", "        routine"},
+                        kNoChannel}},
+            ResendCase{"Polling",
+                       &SaveResendScenario::polling,
+                       Key::Call,
+                       {{"     type of call", "      polling call"},
+                        {"  radio station MMSI #", "        211234567"},
+                        {"        priority", "        routine"}}},
+            ResendCase{"PositionRequest",
+                       &SaveResendScenario::positionRequest,
+                       Key::Call,
+                       {{"     type of call", "    position request"},
+                        {"  radio station MMSI #", "        211234567"},
+                        {"        priority", "        routine"}}},
+            ResendCase{"Medical",
+                       &SaveResendScenario::medical,
+                       Key::Call,
+                       {{"     type of call", "    medical transport"},
+                        {"        priority", "        urgency"},
+                        kNoChannel}},
+            ResendCase{"Neutral",
+                       &SaveResendScenario::neutral,
+                       Key::Call,
+                       {{"     type of call", "      neutral craft"},
+                        {"        priority", "         safety"},
+                        kNoChannel}},
+            ResendCase{"Telephone", &SaveResendScenario::telephone, Key::Call},
+            ResendCase{"RelayToAll", &SaveResendScenario::relayToAll, Key::Call},
+            ResendCase{"RelayToOne", &SaveResendScenario::relayToOne, Key::Call}),
+        ::testing::Bool()),
+    [](const auto& p) {
+        return std::string(std::get<0>(p.param).name) +
+               (std::get<1>(p.param) ? "RadioControl" : "");
+    });
+
+// --- sending a call from a memory ---------------------------------------------------------
+
+// A call saved from its ready screen and sent from its memory goes out as the
+// same call sent straight away, and the log gets it as a call of its own.
+class FromMemory : public SaveResendScenario, public ::testing::WithParamInterface<ResendCase> {
+protected:
+    // The peer station shows a call whose priority was never touched in its
+    // own way; a stored call always has its priority. The own display shows
+    // the transmission and the answer alike.
+    static std::vector<std::string> ownDisplay(std::vector<std::string> seen) {
+        for (auto& s : seen) {
+            const auto first = s.find('|');
+            const auto second = first == std::string::npos ? first : s.find('|', first + 1);
+            if (second != std::string::npos) s.resize(second);
+        }
+        return seen;
+    }
+    // Entry 0 of the log, with the address blanks a display line keeps
+    // taken out, and without the kind of logging.
+    std::vector<std::string> newestEntry() {
+        std::vector<std::string> fields;
+        for (const char* f : kCallFields)
+            if (std::string(f) != "Resp") fields.push_back(RemoveBlanks(log(f)));
+        return fields;
+    }
+};
+
+TEST_P(FromMemory, AStoredCallGoesOutAsWhenItWasComposedAndIsLoggedAsANewCall) {
+    const auto& k = GetParam();
+    const std::string phoneSituation = value("TelRandom", "Sit");
+    (this->*k.compose)();
+    const auto direct = transmission(k.firstKey);
+    const auto directEntry = newestEntry();
+
+    (this->*k.compose)();
+    press("1");
+    expectLines("   call is saved", "   memory number: 1");
+    advance(1500ms);
+    expectScreen("[SCREEN1]");
+
+    c->WriteI("TelRandom", "Sit", phoneSituation);
+    press("0");
+    press("1");
+    press(Key::Ent);
+    expectScreen("[callCC]");
+    EXPECT_EQ(ownDisplay(transmission(Key::Call)), ownDisplay(direct));
+    EXPECT_EQ(newestEntry(), directEntry);
+    EXPECT_EQ(RemoveBlanks(log("MSI", 1)), directEntry[4]) << "the direct call moved down";
+    EXPECT_EQ(log("TC", 1), log("TC"));
+    EXPECT_EQ(log("TC", 2), "") << "one entry per transmission";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FromMemory,
     ::testing::Values(
         ResendCase{"DistressWithDetails", &SaveResendScenario::distressWithDetails, Key::Sos},
-        ResendCase{"AllShips", &SaveResendScenario::allShips, Key::Call},
-        ResendCase{"Selective", &SaveResendScenario::selectiveWithChannel, Key::Call},
-        ResendCase{"Group",
-                   &SaveResendScenario::group,
-                   Key::Call,
-                   {{"     type of call", "       group call"},
-                    {"     group MMSI #", "        021112223"},
-                    {"        priority", "        routine"},
-                    kNoChannel}},
-        ResendCase{"Area",
-                   &SaveResendScenario::area,
-                   Key::Call,
-                   {{"     type of call", "  geographic area call"},
-                    {"    geographic area", "   53N 006E   v10  h20"},
-                    {"        priority", "        routine"},
-                    kNoChannel}},
-        ResendCase{"Polling",
-                   &SaveResendScenario::polling,
-                   Key::Call,
-                   {{"     type of call", "      polling call"},
-                    {"  radio station MMSI #", "        211234567"},
-                    {"        priority", "        routine"}}},
-        ResendCase{"PositionRequest",
-                   &SaveResendScenario::positionRequest,
-                   Key::Call,
-                   {{"     type of call", "    position request"},
-                    {"  radio station MMSI #", "        211234567"},
-                    {"        priority", "        routine"}}},
-        ResendCase{"Medical",
-                   &SaveResendScenario::medical,
-                   Key::Call,
-                   {{"     type of call", "    medical transport"},
-                    {"        priority", "        urgency"},
-                    kNoChannel}},
-        ResendCase{"Neutral",
-                   &SaveResendScenario::neutral,
-                   Key::Call,
-                   {{"     type of call", "      neutral craft"},
-                    {"        priority", "         safety"},
-                    kNoChannel}},
+        ResendCase{"Selective", &SaveResendScenario::selective, Key::Call},
+        ResendCase{"Group", &SaveResendScenario::group, Key::Call},
+        ResendCase{"Area", &SaveResendScenario::area, Key::Call},
+        ResendCase{"Polling", &SaveResendScenario::polling, Key::Call},
+        ResendCase{"PositionRequest", &SaveResendScenario::positionRequest, Key::Call},
+        ResendCase{"Medical", &SaveResendScenario::medical, Key::Call},
+        ResendCase{"Neutral", &SaveResendScenario::neutral, Key::Call},
         ResendCase{"Telephone", &SaveResendScenario::telephone, Key::Call},
         ResendCase{"RelayToAll", &SaveResendScenario::relayToAll, Key::Call},
         ResendCase{"RelayToOne", &SaveResendScenario::relayToOne, Key::Call}),
