@@ -17,23 +17,6 @@ using namespace std::chrono_literals;
 
 class SaveResendScenario : public ControllerFixture {
 public:
-    void next(int times) {
-        for (int i = 0; i < times; ++i)
-            press(Key::Next);
-    }
-    // CALL, ENT, then the n-th line of call-type list 1 chosen with ENT.
-    void chooseFromList1(int nexts) {
-        press(Key::Call);
-        press(Key::Ent);
-        next(nexts);
-        press(Key::Ent);
-    }
-    void chooseFromList2(int nexts) {
-        chooseFromList1(3); // "special call"
-        next(nexts);
-        press(Key::Ent);
-    }
-
     // --- the calls, each up to the key that sends it ---------------------------------
 
     void distressWithDetails() {
@@ -339,11 +322,7 @@ class Resend : public SaveResendScenario,
 
 TEST_P(Resend, OneCallInTheLogSendsTheCallAgainAsBeforeAndLeavesTheLogAlone) {
     const auto& [k, radioControl] = GetParam();
-    if (radioControl) {
-        c->WriteI("Konfig", "TYP", "0");
-        press(Key::Rst);
-        ASSERT_TRUE(state().RadioControl);
-    }
+    if (radioControl) useRadioControl();
     (this->*k.compose)();
     // The coast station takes every second telephone call: both go out alike.
     const std::string phoneSituation = value("TelRandom", "Sit");
