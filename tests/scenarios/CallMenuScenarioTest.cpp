@@ -14,32 +14,11 @@ using V = std::vector<std::string>;
 
 class CallMenuScenario : public ControllerFixture {
 protected:
-    void next(int times) {
-        for (int i = 0; i < times; ++i)
-            press(Key::Next);
-    }
-    void useRadioControl() {
-        c->WriteI("Konfig", "TYP", "0");
-        press(Key::Rst);
-        ASSERT_TRUE(state().RadioControl);
-    }
     void expectPeer(const std::string& l1, const std::string& l2) {
         EXPECT_EQ(panel().peer[0], l1);
         EXPECT_EQ(panel().peer[1], l2);
     }
 
-    // CALL, ENT, then the n-th line of call-type list 1 chosen with ENT.
-    void chooseFromList1(int nexts) {
-        press(Key::Call);
-        press(Key::Ent);
-        next(nexts);
-        press(Key::Ent);
-    }
-    void chooseFromList2(int nexts) {
-        chooseFromList1(3); // "special call"
-        next(nexts);
-        press(Key::Ent);
-    }
     // An all ships call on the ready screen with the working channel typed.
     void composeAllShips(const std::string& channelDigits) {
         chooseFromList1(2);

@@ -17,15 +17,6 @@ constexpr const char* kWatch = "     DSC on watch";
 
 class NumberMemoryScenario : public ControllerFixture {
 protected:
-    void next(int times) {
-        for (int i = 0; i < times; ++i)
-            press(Key::Next);
-    }
-    void useRadioControl(bool on) {
-        c->WriteI("Konfig", "TYP", on ? "0" : "1");
-        press(Key::Rst);
-        ASSERT_EQ(state().RadioControl, on);
-    }
     void expectLines(const std::string& l1, const std::string& l2) {
         EXPECT_EQ(panel().display[0], l1);
         EXPECT_EQ(panel().display[1], l2);

@@ -23,10 +23,6 @@ protected:
     void run(void (*operation)(Controller&)) {
         c->run([&] { operation(*c); });
     }
-    void next(int times) {
-        for (int i = 0; i < times; ++i)
-            press(Key::Next);
-    }
     void expectLines(const std::string& l1, const std::string& l2) {
         EXPECT_EQ(panel().display[0], l1);
         EXPECT_EQ(panel().display[1], l2);

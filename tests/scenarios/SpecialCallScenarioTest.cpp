@@ -19,24 +19,11 @@ using V = std::vector<std::string>;
 
 class SpecialCallScenario : public ControllerFixture {
 protected:
-    void next(int times) {
-        for (int i = 0; i < times; ++i)
-            press(Key::Next);
-    }
     void setRadioControl(bool on) {
         if (!on) return;
         c->WriteI("Konfig", "TYP", "0");
         press(Key::Rst);
         ASSERT_TRUE(state().RadioControl);
-    }
-    // CALL, ENT, "special call" in list 1, then the n-th line of list 2.
-    void chooseFromList2(int nexts) {
-        press(Key::Call);
-        press(Key::Ent);
-        next(3);
-        press(Key::Ent);
-        next(nexts);
-        press(Key::Ent);
     }
     // CALL, and ENT after tuning where the device has no radio control.
     void transmit() {

@@ -66,6 +66,30 @@ void ControllerFixture::press(const std::string& name) {
     ADD_FAILURE() << "no key called " << name;
 }
 
+void ControllerFixture::next(int times) {
+    for (int i = 0; i < times; ++i)
+        press(Key::Next);
+}
+
+void ControllerFixture::chooseFromList1(int nexts) {
+    press(Key::Call);
+    press(Key::Ent);
+    next(nexts);
+    press(Key::Ent);
+}
+
+void ControllerFixture::chooseFromList2(int nexts) {
+    chooseFromList1(3);
+    next(nexts);
+    press(Key::Ent);
+}
+
+void ControllerFixture::useRadioControl(bool on) {
+    c->WriteI("Konfig", "TYP", on ? "0" : "1");
+    press(Key::Rst);
+    ASSERT_EQ(state().RadioControl, on);
+}
+
 void ControllerFixture::advance(std::chrono::milliseconds dt) {
     c->advanceTo(timers.now() + dt.count());
 }

@@ -50,6 +50,13 @@ protected:
     void press(Key key);
     void press(const std::string& name);  // "SOS", "CALL", "CLR", "RST", "NEXT", "ENT", "0".."9"
     void type(const std::string& digits); // one digit key after the other
+    void next(int times);                 // NEXT so many times
+    // CALL, ENT, then the n-th line of call-type list 1 chosen with ENT; list 2
+    // is reached through "special call", the third line of list 1.
+    void chooseFromList1(int nexts);
+    void chooseFromList2(int nexts);
+    // Radio control on or off ("Konfig" "TYP"), taken over by a reset.
+    void useRadioControl(bool on = true);
     // The names of the enabled keys in key order.
     std::vector<std::string> enabledKeys();
     void advance(std::chrono::milliseconds dt);
