@@ -31,8 +31,9 @@ struct ControllerEvent {
     // docs/exercise-expectations.md lists them per kind). Values are plain
     // texts as the controller stores them, trimmed.
     std::map<std::string, std::string> fields;
-    // Some calls are logged twice in one transmission (the second logging
-    // completes the first): the event then stands for the one before it.
+    // Some calls are logged twice in one transmission, and a memory entry's
+    // name follows its number: the second event completes the one before
+    // it of the same kind and stands for both.
     bool completesPrevious = false;
 
     std::string field(const std::string& name) const {
@@ -41,8 +42,8 @@ struct ControllerEvent {
     }
 };
 
-// The listeners of one controller. Reporting never throws into the
-// controller: a listener is plain code that records or checks.
+// The listeners of one controller. A listener records or checks and must
+// not throw: it runs in the middle of a key's handler.
 class ControllerEvents {
 public:
     using Listener = std::function<void(const ControllerEvent&)>;

@@ -46,6 +46,7 @@ struct FieldDifference {
 };
 
 struct ExerciseCheck {
+    bool checked = false; // false for a task without a usable expectation
     bool right = false;
     // What the task asked for, in words: "Dringlichkeitsanruf an alle
     // Schiffe, Kanal 16, Priorität urgency".
@@ -54,7 +55,8 @@ struct ExerciseCheck {
     std::string verb; // of the wrong lines: "gesendet", "gespeichert", ...
     // The lines the exercise bar shows: "Richtig: " + summary when right,
     // else one "Erwartet: … – gesendet: …" line per difference (the verb
-    // fits the kind: gesendet, gespeichert, eingestellt, ausgeführt).
+    // fits the kind: gesendet, gespeichert, eingestellt, ausgeführt). A
+    // task that is not checked gives one line that says so.
     std::vector<std::string> verdictLines() const;
 };
 
