@@ -70,7 +70,8 @@ ExerciseCheck check(const Expectation& expectation, const std::vector<Controller
 bool awaits(const Expectation& expectation, const ControllerEvent& event);
 
 // The events of one controller since the last clear(): the task shown, or
-// tried again.
+// tried again. It listens from construction to destruction and must not
+// outlive the controller.
 class ExerciseRecorder {
 public:
     explicit ExerciseRecorder(Controller& c);

@@ -119,6 +119,12 @@ const Walk kWalks[] = {
      "alert CLR CALL CALL 4 CALL CALL ENT",
      "alert CLR CALL CALL 4 CALL CALL RST",
      {"Erwartet: Bestätigung des Notalarms, Schiff in Not 211234560 \u2013 gesendet: nichts"}},
+    {"ReceivedAlertRelayedToAllShips",
+     {{"expect", "relay"}, {"address", "all ships"}, {"distressed", "211234560"}},
+     "alert CLR CALL CALL 3 CALL NEXT ENT CALL ENT",
+     "alert CLR CALL CALL 4 CALL CALL ENT",
+     {"Erwartet: Weiterleitung des Notalarms, an alle Schiffe, Schiff in Not 211234560 \u2013 "
+      "gesendet: nichts"}},
     {"RefusalBusy",
      {{"expect", "reply"}, {"answer", "unable"}, {"reason", "busy"}},
      "routine CALL 1 NEXT NEXT NEXT NEXT CLR NEXT ENT ENT CALL ENT",
