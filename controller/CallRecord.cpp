@@ -3,6 +3,7 @@
 
 #include "Controller.h"
 #include "Display.h"
+#include "EventReports.h"
 #include "Power.h"
 #include "Text.h"
 
@@ -213,6 +214,7 @@ void LogSentCall(Controller& c, std::uint8_t kind) {
     }
     put("TC", c.ReadI(cdu::ProtocolTypeCode));
     put("SU", P(c, 5, 2));
+    ReportCallSent(c, sameTransmission);
 }
 
 // --- memories --------------------------------------------------------------------

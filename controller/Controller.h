@@ -4,6 +4,7 @@
 // every timer tick enters through run(), the one place that turns an error
 // into one message and tells the view to repaint.
 #include "Clock.h"
+#include "ControllerEvents.h"
 #include "ControllerState.h"
 #include "IniFile.h"
 #include "MenuRoutines.h"
@@ -38,6 +39,9 @@ public:
     // Filled by the wiring unit (StandardController); empty entries are
     // routines a test left out.
     MenuRoutines routines;
+    // What the learner did (calls sent, replies, memories, settings), for
+    // listeners such as the exercise check. Reporting changes nothing here.
+    ControllerEvents events;
 
     // The folder of the program files as shipped.
     const std::string& AppDir() const { return folders_.program; }

@@ -6,6 +6,7 @@
 #include "DialogueKit.h"
 #include "Display.h"
 #include "EntryCheck.h"
+#include "EventReports.h"
 #include "KeyDispatch.h"
 #include "Power.h"
 #include "SaveResend.h"
@@ -202,6 +203,17 @@ void leaveList(Controller& c) {
     c.panel.setKey(Key::Call, false);
 }
 
+// The individual or telephone entry MemIndex as it now stands in the memory.
+void reportEntry(Controller& c, bool phone, bool nameTyped = false) {
+    const int n = c.state.MemIndex;
+    const std::string_view section = phone ? cdu::section::TMEM : cdu::section::MSIMEM;
+    const auto stored = [&](const char* prefix) {
+        return c.ini.find(section, keyOf(prefix, n)).value_or("");
+    };
+    ReportMemoryStored(c, phone ? "phone" : "mmsi", n - 1, stored(phone ? "MSIT" : "MSI"),
+                       stored(phone ? "NMSIT" : "NMSI"), nameTyped);
+}
+
 void startNameEntry(Controller& c, const char* screen) {
     auto& s = c.state;
     LoadMemo(c, screen);
@@ -222,14 +234,17 @@ void saveEntry(Controller& c, const MemoryList& list) {
         std::string number = PadAlign(typed, '*', 9, 2);
         if (number.empty() || number[0] != '0') number.clear();
         c.WriteI(cdu::section::MSIMEM, keyOf("GMSI", s.MemIndex), number);
+        ReportMemoryStored(c, "group", s.MemIndex - 1, number, "");
         s.MemIndex = static_cast<std::uint8_t>(s.MemIndex - 1);
         ShowGroupEntry(c);
         s.MemEditMode = false;
     } else if (&list == &kIndividualList) {
         c.WriteI(cdu::section::MSIMEM, keyOf("MSI", s.MemIndex), PadAlign(typed, '*', 9, 2));
+        reportEntry(c, false);
         startNameEntry(c, "[EDITMSIN]");
     } else {
         c.WriteI(cdu::section::TMEM, keyOf("MSIT", s.MemIndex), PadAlign(typed, ' ', 16, 2));
+        reportEntry(c, true);
         startNameEntry(c, "[EDITTN]");
     }
 }
@@ -345,11 +360,13 @@ void nameEntrySection(Controller& c) {
         s.NameEntryMenu = false;
         if (phone) {
             c.WriteI(cdu::section::TMEM, keyOf("NMSIT", s.MemIndex), name);
+            reportEntry(c, true, true);
             s.MemIndex = static_cast<std::uint8_t>(s.MemIndex - 1);
             s.TelMemMenu = true;
             ShowTelEntry(c);
         } else {
             c.WriteI(cdu::section::MSIMEM, keyOf("NMSI", s.MemIndex), name);
+            reportEntry(c, false, true);
             s.MemIndex = static_cast<std::uint8_t>(s.MemIndex - 1);
             s.MsiMemMenu = true;
             ShowMsiEntry(c);
@@ -417,6 +434,7 @@ void sendReply(Controller& c) {
             return;
         }
         startTransmission(c);
+        ReportReplySent(c);
         BeepOFF(c);
         c.timers.start(TimerId::Timer9);
         return;
@@ -538,6 +556,7 @@ void replySection(Controller& c) {
             }
             showAnswerScreen(c);
             startTransmission(c);
+            ReportReplySent(c);
             if (s.ReplyKeyOne) {
                 c.timers.start(TimerId::Timer9);
             } else {

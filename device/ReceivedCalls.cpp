@@ -7,6 +7,7 @@
 #include "DialogSteps.h"
 #include "DialogueKit.h"
 #include "Display.h"
+#include "EventReports.h"
 #include "Power.h"
 #include "SaveResend.h"
 
@@ -27,6 +28,7 @@ void Timer11Timer(Controller& c) {
     // transmission.
     if (c.state.SelfTestMenu) {
         setMemoLine(c, 1, " modem ok");
+        ReportTestDone(c, "modem");
         c.panel.setKey(Key::Ent, true);
     } else {
         LoadMemo(c, "[DRSI8]");
@@ -135,6 +137,7 @@ void receivedCallOnCall(Controller& c) {
             p.setKey(Key::Next, true);
         } else if (s.RadioControl) {
             showTransmitLine(c, " distr. ackn. ", "[MAY5]");
+            ReportAlertAnswered(c, EventKind::AlertAckn);
             s.Timer9Mode = Timer9Modes::AfterTransmission;
             c.timers.start(TimerId::Timer9);
             s.SimState = 0;
@@ -192,6 +195,7 @@ void receivedCallOnEnt(Controller& c) {
         break;
     case ReceivedSteps::AcknConfirm:
         showTransmitLine(c, " distr. ackn. ", "[MAY5]");
+        ReportAlertAnswered(c, EventKind::AlertAckn);
         BeepOFF(c);
         c.timers.start(TimerId::Timer6);
         s.DialogStep = ReceivedSteps::AcknSent;
@@ -246,6 +250,7 @@ void relayAllKeys(Controller& c) {
         s.RelayAllMenu = true;
     }
     if (s.RelayConfirm && ent) {
+        ReportAlertAnswered(c, EventKind::AlertRelay);
         p.showAnimation(true);
         s.RelaySent = true;
         c.timers.start(TimerId::Timer11);
@@ -253,6 +258,7 @@ void relayAllKeys(Controller& c) {
     if (s.RelayAllMenu && s.KeyCode == KeyCodes::Call) {
         if (s.RadioControl) {
             showTransmitLine(c, " relay all   ", "[ALLXX]");
+            ReportAlertAnswered(c, EventKind::AlertRelay);
             p.showAnimation(true);
             c.timers.start(TimerId::Timer6);
             s.KeyCode = KeyCodes::Ent;

@@ -4,6 +4,7 @@
 #include "DialogSteps.h"
 #include "DialogueKit.h"
 #include "Display.h"
+#include "EventReports.h"
 #include "KeyDispatch.h"
 #include "Power.h"
 #include "Text.h"
@@ -159,6 +160,8 @@ void acceptDateTime(Controller& c) {
     const auto target = fromParts(entered);
     s.ClockOffsetMs = (target - c.clock.now()).count();
     s.UseSetClock = true;
+    ReportClockSet(c, s.EnteredDay + "." + s.EnteredMonth + "." + s.EnteredYear,
+                   s.EnteredHour + ":" + s.EnteredMinute);
 }
 
 void dateDigit(Controller& c, int d) {
@@ -253,6 +256,7 @@ void radioControlTest(Controller& c) {
     takeChannelFromLine2(c);
     if (entered) c.WriteI(cdu::RadioControlTestChannel, "CH  " + twoDigits(s.Channel));
     LoadMemo(c, "[set26]");
+    ReportTestDone(c, "radio control");
     c.panel.setKey(Key::Next, true);
     c.panel.setKey(Key::Clr, false);
     if (entered) DisableDigits(c);
@@ -295,6 +299,7 @@ void selfTestEnt(Controller& c) {
             }
         } else if (s.QuickSetMode == Modes::DisplayTestEnd) {
             LoadMemo(c, "[set16]");
+            ReportTestDone(c, "display");
             s.QuickSetMode = Modes::None;
             s.ListStep = 1;
             p.setKey(Key::Next, true);
@@ -315,6 +320,7 @@ void selfTestEnt(Controller& c) {
             PrintTestPage(c);
         } else {
             LoadMemo(c, "[set19]");
+            ReportTestDone(c, "printer");
             s.QuickSetMode = Modes::None;
             s.ListStep = 3;
             p.setKey(Key::Next, true);
@@ -323,6 +329,7 @@ void selfTestEnt(Controller& c) {
     case 4:
         if (s.QuickSetMode >= Modes::AlarmPage1 && s.QuickSetMode <= 54) {
             LoadMemo(c, "[set23]");
+            ReportTestDone(c, "alarm");
             s.QuickSetMode = Modes::None;
             s.ListStep = 4;
         } else {
@@ -341,6 +348,7 @@ void selfTestEnt(Controller& c) {
         } else {
             s.EnteredMinute = "55";
             LoadMemo(c, "[set28]");
+            ReportTestDone(c, "radio input");
             p.setKey(Key::Next, true);
             s.ListStep = 6;
             s.QuickSetMode = Modes::None;
@@ -416,6 +424,7 @@ void keyboardTest(Controller& c) {
     } else if (s.KeyCode == KeyCodes::Ent) {
         if (s.ListStep < Steps::KeyboardTestDone) return; // not every key yet
         LoadMemo(c, "[set11]");
+        ReportTestDone(c, "keyboard");
         p.setKey(Key::Next, true);
         s.ListStep = 2;
         return;
