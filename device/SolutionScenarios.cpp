@@ -67,9 +67,58 @@ void routineCall(Controller& c, const char* line1) {
     setMemoLines(c, line1, " selcall      routine ");
 }
 
+// The device menu and its submenus, captions in Windows-1252.
+constexpr std::array<SolutionItem, 7> kDeviceTests = {{
+    {"Modem testen", resetAndGuide<31>},
+    {"Drucker testen", resetAndGuide<32>},
+    {"Anzeige testen", resetAndGuide<33>},
+    {"Tastatur testen", resetAndGuide<34>},
+    {"Ext. Alarm testen", resetAndGuide<35>},
+    {"radio control test", resetAndGuide<36>},
+    {"radio input test", resetAndGuide<37>},
+}};
+
+constexpr std::array<SolutionItem, 4> kDeviceSettings = {{
+    {"Anzeigekontrast", resetAndGuide<50>},
+    {"Alarmsummer einstellen", resetAndGuide<51>},
+    {"Alarmsummer w\xE4hlen", resetAndGuide<52>},
+    {"Eigene MMSI#", resetAndGuide<53>},
+}};
+
+constexpr std::array<SolutionItem, 4> kPreparedCalls = {{
+    {"editieren", resetAndGuide<61>},
+    {"neu eingeben", resetAndGuide<63>},
+    {"senden", resetAndGuide<64>},
+    {"l\xF6schen", resetAndGuide<62>},
+}};
+
+constexpr std::array<SolutionItem, 7> kDeviceMemories = {{
+    {"MMSI # Speicher", resetAndGuide<54>},
+    {"Group MMSI # Speicher", resetAndGuide<55>},
+    {"Telefon # Speicher", resetAndGuide<56>},
+    {"vorbereiteten Ruf...", nullptr, kPreparedCalls},
+    {"zuletzt gesendete Rufe", resetAndGuide<65>},
+    {"empfangene Funkrufe", resetAndGuide<60>},
+    {"empfangene Notrufe", resetAndGuide<57>},
+}};
+
+constexpr std::array<SolutionItem, 11> kDeviceItems = {{
+    {"Datum und Uhrzeit einstellen", resetAndGuide<30>},
+    {"Ger\xE4t testen...", nullptr, kDeviceTests},
+    {"Ger\xE4t Einstellungen...", nullptr, kDeviceSettings},
+    {"Ger\xE4te Speicher...", nullptr, kDeviceMemories},
+    {"Position und Zeit einstellen", resetAndGuide<58>},
+    {"Group Call", resetAndGuide<66>},
+    {"Geographic Area Call", resetAndGuide<67>},
+    {"Polling Call", resetAndGuide<68>},
+    {"Position Request", resetAndGuide<69>},
+    {"Medical Transport", resetAndGuide<70>},
+    {"Neutral Craft", resetAndGuide<71>},
+}};
+
 // Captions in Windows-1252, as the menu shows them.
 constexpr std::array<SolutionItem, 14> kItems = {{
-    {"Weitere L\xF6sungen...", nullptr},
+    {"Weitere L\xF6sungen...", nullptr, kDeviceItems},
     {"DSC-Notruf ohne genau Angaben", distressWithoutDetails},
     {"DSC-Notruf mit genauen Angaben", distressWithDetails},
     {"Dringlichkeitsanruf \"alle Schiffe\"", resetAndGuide<3>},
@@ -111,18 +160,36 @@ std::span<const SolutionItem> solutionMenuItems() {
     return kItems;
 }
 
+std::span<const SolutionItem> deviceMenuItems() {
+    return kDeviceItems;
+}
+
+namespace {
+
+const SolutionItem* findIn(std::span<const SolutionItem> items, std::string_view wanted) {
+    for (const auto& item : items) {
+        if (trimmed(item.caption) == wanted) return &item;
+        if (const auto* inner = findIn(item.submenu, wanted)) return inner;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 const SolutionItem* findSolutionItem(std::string_view caption) {
     std::string wanted;
     for (const char ch : trimmed(caption))
         if (ch != '&') wanted += ch;
-    for (const auto& item : kItems)
-        if (trimmed(item.caption) == wanted) return &item;
-    return nullptr;
+    return findIn(kItems, wanted);
 }
 
 void OpenGuidance(Controller& c, int topic) {
     c.panel.guidanceTopic = topic;
     c.services.showGuidance(topic);
+}
+
+void CloseGuidance(Controller& c) {
+    c.panel.guidanceTopic = 0;
 }
 
 void StartDistressReception(Controller& c) {

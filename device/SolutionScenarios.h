@@ -13,16 +13,25 @@ class Controller;
 
 struct SolutionItem {
     const char* caption;        // Windows-1252, without an accelerator
-    void (*run)(Controller& c); // nothing: the window opens the device menu instead
+    void (*run)(Controller& c); // nothing for an item that opens a menu
+    // The items of the menu this item opens.
+    std::span<const SolutionItem> submenu = {};
 };
 
-// The items in menu order.
+// The items in menu order; the first opens the device menu.
 std::span<const SolutionItem> solutionMenuItems();
-// The item whose caption, without "&" and trimmed, is exactly the given text.
+// The device menu: device tests, settings, memories and the special calls.
+// Each item resets the controller and opens the guidance list of its topic;
+// none of them operates the controller.
+std::span<const SolutionItem> deviceMenuItems();
+// The item of either menu, submenus included, whose caption, without "&"
+// and trimmed, is exactly the given text.
 const SolutionItem* findSolutionItem(std::string_view caption);
 
 // Asks the front end for the guidance list of a topic.
 void OpenGuidance(Controller& c, int topic);
+// The guidance window was closed: no topic is open.
+void CloseGuidance(Controller& c);
 
 // A distress alert arrives: alarm, details, acknowledgement or relay.
 void StartDistressReception(Controller& c);

@@ -7,6 +7,8 @@
 #include "ControllerHost.h"
 #include "ControllerPanel.h"
 #include "Display.h"
+#include "Guidance.h"
+#include "GuidanceWindow.h"
 #include "HelpWindow.h"
 #include "KeyDispatch.h"
 #include "Layout.h"
@@ -37,6 +39,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <span>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -224,26 +228,11 @@ void MainWindow::buildWorkspace() {
     FragPop_->addAction(QStringLiteral("&Vocabeltrainer"), this, &MainWindow::Vocabeltrainer1Click);
     FragPop_->addAction(QStringLiteral("&Englisch: Diktat und Übersetzung"), this,
                         &MainWindow::Englisch1Click);
-    connect(BitBtn2, &QPushButton::clicked, this,
-            [this, BitBtn2] { FragPop_->popup(BitBtn2->mapToGlobal(QPoint(0, 40))); });
-    // Popup: each scenario is one named operation of the core, which also
-    // asks for its guidance topic.
-    solutionsMenu_ = new QMenu(this);
-    solutionsMenu_->setObjectName(QStringLiteral("Popup"));
-    for (const auto& item : solutionMenuItems()) {
-        auto* action = solutionsMenu_->addAction(toQt(item.caption));
-        if (!item.run) {
-            // The device menu it opens is not built yet.
-            action->setEnabled(false);
-            continue;
-        }
-        connect(action, &QAction::triggered, this, [this, run = item.run] {
-            auto& c = host_->controller();
-            host_->run([&] { run(c); });
-        });
-    }
-    connect(solutionsButton_, &QPushButton::clicked, this,
-            [this] { solutionsMenu_->popup(solutionsButton_->mapToGlobal(QPoint(0, 40))); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this, BitBtn2] {
+        closeGuidance();
+        FragPop_->popup(BitBtn2->mapToGlobal(QPoint(0, 40)));
+    });
+    buildSolutionMenus();
     connect(Inhalt, &QPushButton::clicked, this, &MainWindow::InhaltClick);
     connect(BitBtn10, &QPushButton::clicked, this, &MainWindow::BitBtn10Click);
     connect(configButton_, &QPushButton::clicked, this, &MainWindow::BitBtn3Click);
@@ -328,6 +317,91 @@ void MainWindow::buildWorkspace() {
         powerSwitch_->setChecked(host_->panel().powerOn);
         host_->click(PanelControl::Power);
     });
+}
+
+// The solution menu Popup and the device menu Popu2. Each item is one named
+// operation of the core, which also asks for its guidance topic (SHAW).
+namespace {
+
+// Submenus cascade; wire connects every other item.
+void addSolutionItems(QMenu* menu, std::span<const SolutionItem> items,
+                      const std::function<void(const SolutionItem&, QAction*)>& wire) {
+    for (const auto& item : items) {
+        if (item.submenu.empty())
+            wire(item, menu->addAction(toQt(item.caption)));
+        else
+            addSolutionItems(menu->addMenu(toQt(item.caption)), item.submenu, wire);
+    }
+}
+
+} // namespace
+
+void MainWindow::buildSolutionMenus() {
+    services_->setGuidanceShower([this](int topic) { SHAW(topic); });
+    solutionsMenu_ = new QMenu(this);
+    solutionsMenu_->setObjectName(QStringLiteral("Popup"));
+    Popu2_ = new QMenu(this);
+    Popu2_->setObjectName(QStringLiteral("Popu2"));
+    const auto wire = [this](const SolutionItem& item, QAction* action) {
+        connect(action, &QAction::triggered, this, [this, run = item.run] {
+            auto& c = host_->controller();
+            host_->run([&] { run(c); });
+        });
+    };
+    for (const auto& item : solutionMenuItems()) {
+        if (item.run) {
+            wire(item, solutionsMenu_->addAction(toQt(item.caption)));
+            continue;
+        }
+        // "Weitere Lösungen...": the device menu opens in its own right, at
+        // the same place.
+        connect(solutionsMenu_->addAction(toQt(item.caption)), &QAction::triggered, this,
+                [this] { Popu2_->popup(solutionMenuPlace()); });
+    }
+    addSolutionItems(Popu2_, deviceMenuItems(), wire);
+    connect(solutionsButton_, &QPushButton::clicked, this, [this] {
+        closeGuidance();
+        solutionsMenu_->popup(solutionMenuPlace());
+    });
+}
+
+QPoint MainWindow::solutionMenuPlace() const {
+    return solutionsButton_->mapToGlobal(QPoint(0, 40));
+}
+
+void MainWindow::SHAW(int topic) {
+    // One list at a time: a new topic takes the place of the open one
+    // without clearing the topic just asked for.
+    if (guidance_) {
+        guidance_->disconnect(this);
+        guidance_->close();
+    }
+    auto* w = new GuidanceWindow(this);
+    guidance_ = w;
+    // Over the picture's left edge, beside the controller.
+    w->move(background_->mapToGlobal(QPoint(2, 20)));
+    connect(w, &GuidanceWindow::closed, this, [this] {
+        guidance_ = nullptr;
+        auto& c = host_->controller();
+        host_->run([&] { CloseGuidance(c); });
+    });
+    const auto list = loadGuideTopic(host_->controller(), topic, height());
+    w->showList(list);
+    w->show();
+    if (!list.error.empty()) services_->reportError(list.error);
+}
+
+GuidanceWindow* MainWindow::guidanceWindow() const {
+    return guidance_.data();
+}
+
+void MainWindow::closeGuidance() {
+    if (guidance_)
+        guidance_->close(); // its closing clears the topic
+    else if (host_->panel().guidanceTopic != 0) {
+        auto& c = host_->controller();
+        host_->run([&] { CloseGuidance(c); });
+    }
 }
 
 void MainWindow::FormCreate() {
@@ -482,6 +556,7 @@ void MainWindow::openTrainer(const TrainerFactory& factory, const QString& missi
 }
 
 void MainWindow::BitBtn3Click() {
+    closeGuidance();
     auto& c = host_->controller();
     host_->run([&] { ButtClick(c); });
     ConfigDialog dialog(c, this);

@@ -22,6 +22,7 @@ namespace brelvox {
 
 class ControllerHost;
 class ControllerPanel;
+class GuidanceWindow;
 class PeerStationPanel;
 class PowerSwitch;
 class QtServices;
@@ -64,6 +65,12 @@ public:
     // Brings the window to the front: restored if minimised, else raised.
     void activateFromOutside();
 
+    // Opens the guidance list of a topic beside the controller, in place of
+    // an open one.
+    void SHAW(int topic);
+    // The open guidance window, or none.
+    GuidanceWindow* guidanceWindow() const;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -88,6 +95,11 @@ private:
     void tickAnimation();
     void placeNotice();
     void loadTransmitFrames();
+    // The solution menu and the device menu it opens.
+    void buildSolutionMenus();
+    QPoint solutionMenuPlace() const;
+    // Before one of the tool bar's menus or dialogs opens.
+    void closeGuidance();
 
     ProgramPaths paths_;
     UserDialogs& dialogs_;
@@ -112,6 +124,8 @@ private:
     QPushButton* configButton_ = nullptr;
     QMenu* FragPop_ = nullptr;
     QMenu* solutionsMenu_ = nullptr;
+    QMenu* Popu2_ = nullptr;
+    QPointer<GuidanceWindow> guidance_;
 
     std::vector<QImage> frames_;
     QTimer animationTimer_;

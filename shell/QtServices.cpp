@@ -169,4 +169,8 @@ void QtServices::reportError(const std::string& text) {
     dialogs_.error(dialogParent_, QStringLiteral("Brelvox"), toQt(text));
 }
 
+void QtServices::showGuidance(int topic) {
+    if (guidanceShower_) guidanceShower_(topic);
+}
+
 } // namespace brelvox

@@ -44,6 +44,10 @@ public:
     // Asked instead of the position window (tests).
     void setPositionChooser(std::function<int()> chooser) { positionChooser_ = std::move(chooser); }
 
+    // The guidance window is the program window's; it opens it for the core.
+    void showGuidance(int topic) override;
+    void setGuidanceShower(std::function<void(int)> shower) { guidanceShower_ = std::move(shower); }
+
     // Starts the audio back end; the first sound does it if nobody has.
     void prepareAudio();
 
@@ -64,6 +68,7 @@ private:
     QBuffer toneBuffer_;
     std::function<QString()> pdfChooser_;
     std::function<int()> positionChooser_;
+    std::function<void(int)> guidanceShower_;
 };
 
 } // namespace brelvox

@@ -8,6 +8,8 @@
 
 #include "ConfigDialog.h"
 #include "ControllerHost.h"
+#include "GuidanceWindow.h"
+#include "SolutionScenarios.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,8 +18,22 @@
 
 namespace {
 
-// --screenshots DIR: shows the start screen, the workspace, the configuration
-// dialog, a distress alert, the exam questions, the vocabulary trainer and the
+// While the workspace is shown: the guidance list of the safety call beside
+// the controller, as "2-guidance.png"; closed again before the next picture.
+template <typename Grab> void scheduleGuidanceScreenshot(brelvox::MainWindow& window, Grab grab) {
+    QTimer::singleShot(2600, &window, [&window] {
+        auto& host = window.host();
+        const auto* item = brelvox::findSolutionItem("Sicherheitsruf");
+        host.run([&] { item->run(host.controller()); });
+    });
+    QTimer::singleShot(3400, &window, [&window, grab] {
+        grab(QStringLiteral("2-guidance.png"));
+        if (auto* guidance = window.guidanceWindow()) guidance->close();
+    });
+}
+
+// --screenshots DIR: shows the start screen, the workspace, a guidance list,
+// the configuration dialog, a distress alert, the exam questions, the vocabulary trainer and the
 // English exercises one after the other, saves each as a PNG, and ends.
 // Used to look at the program as a learner sees it.
 void scheduleScreenshots(brelvox::MainWindow& window, const QString& dir) {
@@ -25,6 +41,7 @@ void scheduleScreenshots(brelvox::MainWindow& window, const QString& dir) {
         QScreen* screen = QGuiApplication::primaryScreen();
         screen->grabWindow(0).save(QDir(dir).filePath(name));
     };
+    scheduleGuidanceScreenshot(window, grab);
     QTimer::singleShot(1500, &window, [&window, grab] {
         grab(QStringLiteral("1-start.png"));
         window.TBtn1Click();

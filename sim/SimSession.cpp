@@ -2,6 +2,7 @@
 #include "Wiring.h"
 
 #include "Cp1252.h"
+#include "Guidance.h"
 #include "SolutionScenarios.h"
 #include "Startup.h"
 
@@ -111,6 +112,18 @@ void SimSession::print() {
     out_ << "guide: " << p.guidanceTopic << '\n';
 }
 
+void SimSession::printGuide() {
+    const int topic = controller_->panel.guidanceTopic;
+    out_ << "guide: " << topic << '\n';
+    if (topic == 0) return;
+    // The window's height only bounds the window, not the lines shown.
+    constexpr int kMainWindowHeight = 472;
+    const auto list = loadGuideTopic(*controller_, topic, kMainWindowHeight);
+    for (const auto& line : list.lines)
+        out_ << "  " << line.colour << ' ' << quoted(line.text) << '\n';
+    if (!list.error.empty()) out_ << "error: " << quoted(list.error) << '\n';
+}
+
 bool SimSession::execute(const std::string& rawLine, std::string& error) {
     // "menu CAPTION": the rest of the line is the caption, "#" included.
     if (const auto first = rawLine.find_first_not_of(" \t");
@@ -170,6 +183,10 @@ bool SimSession::execute(const std::string& rawLine, std::string& error) {
             return false;
         }
         services_->positionChoice = w[1] == "1" ? 1 : 0;
+        return true;
+    }
+    if (cmd == "guide" && w.size() == 1) {
+        printGuide();
         return true;
     }
     if (cmd == "print" && w.size() == 1) {

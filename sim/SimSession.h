@@ -32,6 +32,8 @@ public:
 private:
     class PrintingServices;
     void print();
+    // The open guidance topic and its lines.
+    void printGuide();
 
     std::ostream& out_;
     TimerBank timers_;

@@ -75,7 +75,7 @@ TEST(Sim, AQuickAlertIsConfirmedAtThePeerStation) {
 }
 
 TEST(Sim, MenuRunsASolutionScenarioByItsCaption) {
-    const auto r = runSim("menu   Empfang eines Notalarms  \nprint\nmenu Eigene MMSI#\n"
+    const auto r = runSim("menu   Empfang eines Notalarms  \nprint\nmenu Eigene MMSI# 2\n"
                           "menu Notalarm-Weiterübermittlung   \"selektiv\"\nprint\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "display: \"D00: 211234560; CH16; S\" \" distress undesignate\"\n"
@@ -84,7 +84,7 @@ TEST(Sim, MenuRunsASolutionScenarioByItsCaption) {
                      "led: off\n"
                      "keys: SOS CLR RST NEXT\n"
                      "guide: 6\n"
-                     "error: \"no menu item: Eigene MMSI#\"\n"
+                     "error: \"no menu item: Eigene MMSI# 2\"\n"
                      "display: \"D00: 211222330; CH16; S\" \" show: ENT  ackn: CALL\"\n"
                      "peer: \"       DSC on watch\" \"..............\"\n"
                      "channel: \"16\"\n"
