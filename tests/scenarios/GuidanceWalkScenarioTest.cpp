@@ -4,7 +4,7 @@
 // does not come, or a call that is not sent fails here, so the guidance
 // cannot drift away from the controller.
 #include "ControllerFixture.h"
-#include "GuideFileReader.h"
+#include "Guidance.h"
 #include "SolutionScenarios.h"
 
 #include <optional>
@@ -18,8 +18,7 @@ using namespace std::chrono_literals;
 
 struct Walk {
     int topic;
-    // The solution menu item that opens the topic; none for the device menu,
-    // whose items reset the controller and open the topic.
+    // The item of the solution menu or the device menu that opens the topic.
     const char* item;
     bool oldMenus = false;
     // What the sent-call log then holds for the call the topic sends.
@@ -56,29 +55,29 @@ const Walk kWalks[] = {
      false, "1"},
     {59, "Best\xE4tigung eines Gespr\xE4"
          "chswunsches (Arbeitskanal nicht vorgegeben)"},
-    {30, nullptr},
-    {31, nullptr},
-    {32, nullptr},
-    {33, nullptr},
-    {34, nullptr},
-    {35, nullptr},
-    {36, nullptr},
-    {37, nullptr},
-    {50, nullptr},
-    {51, nullptr},
-    {52, nullptr},
-    {53, nullptr},
-    {54, nullptr},
-    {55, nullptr},
-    {56, nullptr},
-    {57, nullptr},
-    {58, nullptr},
-    {66, nullptr, false, "2", "routine"},
-    {67, nullptr, false, "8"},
-    {68, nullptr, false, "9"},
-    {69, nullptr, false, "9"},
-    {70, nullptr, false, "7", "urgency"},
-    {71, nullptr, false, "7", "safety"},
+    {30, "Datum und Uhrzeit einstellen"},
+    {31, "Modem testen"},
+    {32, "Drucker testen"},
+    {33, "Anzeige testen"},
+    {34, "Tastatur testen"},
+    {35, "Ext. Alarm testen"},
+    {36, "radio control test"},
+    {37, "radio input test"},
+    {50, "Anzeigekontrast"},
+    {51, "Alarmsummer einstellen"},
+    {52, "Alarmsummer w\xE4hlen"},
+    {53, "Eigene MMSI#"},
+    {54, "MMSI # Speicher"},
+    {55, "Group MMSI # Speicher"},
+    {56, "Telefon # Speicher"},
+    {57, "empfangene Notrufe"},
+    {58, "Position und Zeit einstellen"},
+    {66, "Group Call", false, "2", "routine"},
+    {67, "Geographic Area Call", false, "8"},
+    {68, "Polling Call", false, "9"},
+    {69, "Position Request", false, "9"},
+    {70, "Medical Transport", false, "7", "urgency"},
+    {71, "Neutral Craft", false, "7", "safety"},
 };
 
 // One thing the learner does on a red line.
@@ -139,23 +138,18 @@ bool showsAs(const std::string& guideLine, const std::string& display) {
     return std::regex_match(withoutBlanksAround(display), std::regex(pattern));
 }
 
-std::string textOf(const GuideFileLine& l) {
-    return l.text.size() > 2 ? l.text.substr(2) : std::string();
-}
-
 class GuidanceWalk : public ControllerFixture, public ::testing::WithParamInterface<Walk> {
 protected:
     // A learner takes a moment for every key.
     static constexpr auto kBetweenKeys = 300ms;
 
-    void follow(const GuideFileTopic& t) {
+    void follow(const std::vector<GuideLine>& lines) {
         static const std::regex wait(R"((\d+) Sekunden? warten)");
-        for (std::size_t i = 0; i < t.lines.size(); ++i) {
-            const auto& line = t.lines[i];
-            const std::string text = textOf(line);
-            SCOPED_TRACE("line " + std::to_string(line.number) + " \"" + line.text + "\"");
-            switch (line.text[0]) {
-            case '2': {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& text = lines[i].text;
+            SCOPED_TRACE("list line " + std::to_string(i + 1) + " \"" + text + "\"");
+            switch (lines[i].colour) {
+            case GuideRed: {
                 const auto actions = actionsOf(text);
                 ASSERT_FALSE(actions.empty()) << "a red line that names nothing to press";
                 for (const auto& a : actions) {
@@ -171,16 +165,16 @@ protected:
                 }
                 break;
             }
-            case '1': {
+            case GuideBlack: {
                 std::smatch m;
                 if (std::regex_search(text, m, wait))
                     advance(std::chrono::seconds(std::stoi(m[1])));
                 break;
             }
-            case '3': {
+            case GuideBlue: {
                 std::vector<std::string> block;
-                for (; i < t.lines.size() && t.lines[i].text[0] == '3'; ++i)
-                    block.push_back(textOf(t.lines[i]));
+                for (; i < lines.size() && lines[i].colour == GuideBlue; ++i)
+                    block.push_back(lines[i].text);
                 --i;
                 ASSERT_EQ(block.size(), 2u) << "blue lines come in pairs, one per display line";
                 for (int k = 0; k < 2; ++k)
@@ -198,25 +192,21 @@ protected:
 
 TEST_P(GuidanceWalk, PressingWhatTheTopicSaysShowsWhatItPromises) {
     const Walk& w = GetParam();
-    const auto f = readGuideFile(readFile(shippedDataDir() / "wie.gms"));
-    ASSERT_TRUE(f.topics.count(w.topic));
-    const auto& topic = f.topics.at(w.topic).front();
-
     if (w.oldMenus) {
         c->WriteI("Konfig", "B", "1");
         press(Key::Rst);
     }
-    if (w.item) {
-        const SolutionItem* item = findSolutionItem(w.item);
-        ASSERT_TRUE(item && item->run) << w.item;
-        c->run([&] { item->run(*c); });
-        EXPECT_EQ(panel().guidanceTopic, w.topic) << "the menu item opens another topic";
-    } else {
-        press(Key::Rst);
-    }
+    const SolutionItem* item = findSolutionItem(w.item);
+    ASSERT_TRUE(item && item->run) << w.item;
+    c->run([&] { item->run(*c); });
+    ASSERT_EQ(panel().guidanceTopic, w.topic) << "the menu item opens another topic";
     advance(kBetweenKeys);
 
-    follow(topic);
+    // The list as the guidance window reads it.
+    const GuideList list = loadGuideTopic(*c, w.topic, 1000);
+    ASSERT_TRUE(list.error.empty()) << list.error;
+    ASSERT_FALSE(list.lines.empty());
+    follow(list.lines);
     if (HasFatalFailure()) return;
     if (w.loggedAs) {
         EXPECT_EQ(log("Resp"), w.loggedAs) << "the call was not sent as its kind";
