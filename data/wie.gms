@@ -128,7 +128,7 @@
 2 NEXT NEXT  Priorität prüfen:
 3   priority
 3   safety
-1 (sonst CLR und NEXT bis safety, ENT)
+1 (sonst CLR, NEXT bis safety, ENT, ENT)
 2 ENT  zurück zu ready to transmit
 2 CALL  senden
 2 Kanal 70 einstellen, dann
