@@ -3,6 +3,7 @@
 
 #include "CallRecord.h"
 #include "Controller.h"
+#include "DialogSteps.h"
 #include "DialogueKit.h"
 #include "Display.h"
 #include "KeyDispatch.h"
@@ -101,10 +102,11 @@ void browse(Controller& c) {
             openView(c, cdu::section::CallWas, s.LogIndex - 1);
         } else if (s.MemMenuState == 2) {
             LoadMemo(c, "[callCC]");
-            c.panel.setKey(Key::Call, false);
             c.panel.setKey(Key::Clr, false);
             CopySlotToScratch(c, cdu::section::CallV, s.MemSlot);
             openView(c, cdu::section::CallV, s.MemSlot);
+            // A prepared call is there to be sent: CALL sends it from its view.
+            c.panel.setKey(Key::Call, s.ViewTypeCode != 0);
             s.MemMenuState = 6;
             s.CallListMenu = false;
             s.CallReviewMenu = true;
@@ -149,8 +151,12 @@ void detailView(Controller& c) {
         EndDetailView(c);
         s.KeyCode = KeyCodes::None;
         break;
+    case KeyCodes::Call:
+        s.KeyCode = KeyCodes::None;
+        c.routines.ResendLoggedCall(c);
+        break;
     default:
-        break; // CALL re-sends the call shown; CLR does nothing here
+        break; // CLR does nothing here
     }
 }
 
@@ -219,11 +225,7 @@ void MemoryMenuKey(Controller& c) {
 }
 
 void StoreFromView(Controller& c) {
-    auto& s = c.state;
-    s.ClearMenuFlags();
-    s.StoreCallMenu = true;
-    s.DialogStep = 255;
-    c.routines.StoreCallKey(c);
+    handOverToSave(c, SaveSteps::FromDetailView);
 }
 
 } // namespace brelvox

@@ -7,6 +7,7 @@
 #include "Text.h"
 
 #include <charconv>
+#include <vector>
 
 namespace brelvox {
 namespace {
@@ -441,6 +442,14 @@ int detailPageCount(int typeCode, int previous) {
         return 5;
     case 58:
         return 6;
+    case 51:
+    case 52:
+        return 5;
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+        return 4;
     default:
         return previous;
     }
@@ -453,6 +462,65 @@ void EndDetailView(Controller& c) {
     else if (c.state.MemMenuState == 4)
         LoadMemo(c, "[DRSI4]");
 }
+
+namespace {
+
+// The special calls of call-type list 2 in a detail view: the type, the
+// address (MMSI, group or area) where the call has one, the priority and the
+// working channel where it has one, then the end of the view. The log and the
+// memories keep the same fields for them, so one table serves both.
+template <class Field>
+void showSpecialCallPage(Controller& c, int typeCode, int page, const Field& f) {
+    struct Kind {
+        int code;
+        const char* type;
+        const char* addressLine; // nullptr: no address page
+        const char* defaultPriority;
+        bool channel;
+    };
+    static constexpr Kind kKinds[] = {
+        {51, "group call", "     group MMSI #", "routine", true},
+        {52, "geographic area call", "    geographic area", "routine", true},
+        {53, "polling call", "  radio station MMSI #", "routine", false},
+        {54, "position request", "  radio station MMSI #", "routine", false},
+        {55, "medical transport", nullptr, "urgency", true},
+        {56, "neutral craft", nullptr, "safety", true},
+    };
+    const Kind* kind = nullptr;
+    for (const auto& k : kKinds)
+        if (k.code == typeCode) kind = &k;
+    if (!kind) return;
+    std::vector<int> pages{1}; // 1 type, 2 address, 3 priority, 4 channel
+    if (kind->addressLine) pages.push_back(2);
+    pages.push_back(3);
+    if (kind->channel) pages.push_back(4);
+    if (page < 1 || page > static_cast<int>(pages.size())) {
+        EndDetailView(c);
+        return;
+    }
+    switch (pages[static_cast<std::size_t>(page - 1)]) {
+    case 1:
+        setMemoLines(c, "     type of call", centred(kind->type, 23));
+        break;
+    case 2:
+        setMemoLines(c, kind->addressLine, centred(f("MSI"), 23));
+        break;
+    case 3: {
+        const std::string prio = f("Prio");
+        setMemoLines(c, "        priority",
+                     centred(prio.empty() ? kind->defaultPriority : prio, 22));
+        break;
+    }
+    default: {
+        const std::string ch = f("CH");
+        const bool none = ch.empty() || ch == "no information" || ch == "CH__" || ch == "CH ";
+        setMemoLines(c, "   working channel", none ? "    no information" : centred(ch, 23));
+        break;
+    }
+    }
+}
+
+} // namespace
 
 void ShowDetailPage(Controller& c) {
     auto& s = c.state;
@@ -525,6 +593,14 @@ void ShowDetailPage(Controller& c) {
             LoadMemo(c, "[DRSI7]");
         else
             EndDetailView(c);
+        break;
+    case 51:
+    case 52:
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+        showSpecialCallPage(c, s.ViewTypeCode, page, f);
         break;
     case 57:
     case 58: {

@@ -206,4 +206,17 @@ inline constexpr int PrinterTestShown = 200;
 inline constexpr int RadioControlShown = 251, RadioChannelEntered = 253;
 } // namespace SettingsModes
 
+// The save dialogue and the re-send of a stored call.
+namespace SaveSteps {
+enum : std::uint8_t {
+    FromComposition = 0, // the call just composed is stored
+    FromDetailView = 255 // the scratch copy of the detail view is stored
+};
+} // namespace SaveSteps
+// ControllerState::MemMenuState in the two detail views.
+namespace MemMenuStates {
+inline constexpr int SentCallDetail = 4; // an entry of the sent-call log
+inline constexpr int MemoryDetail = 6;   // a call memory (prepared call)
+} // namespace MemMenuStates
+
 } // namespace brelvox

@@ -66,9 +66,9 @@ void stepBackInEntry(Controller& c) {
                               kDisplayLineMax));
 }
 
-void handOverToSave(Controller& c) {
+void handOverToSave(Controller& c, std::uint8_t step) {
     auto& s = c.state;
-    s.DialogStep = 0;
+    s.DialogStep = step;
     s.ClearMenuFlags();
     s.StoreCallMenu = true;
     c.routines.StoreCallKey(c);

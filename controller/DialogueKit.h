@@ -88,8 +88,9 @@ void stepBackInEntry(Controller& c);
 // --- saving ----------------------------------------------------------------------
 
 // A digit in a ready or review state stores the call: every menu is closed
-// and the save dialogue takes this very key.
-void handOverToSave(Controller& c);
+// and the save dialogue takes this very key. A detail view hands over with
+// SaveSteps::FromDetailView, so that its scratch copy is stored.
+void handOverToSave(Controller& c, std::uint8_t step = 0);
 
 // --- review pages ----------------------------------------------------------------
 

@@ -234,10 +234,7 @@ void distressMenuBlock(Controller& c) {
         if (s.AlertArmed == 69) {
             // An armed alert is stored as a prepared call: the save dialogue
             // takes this very key.
-            s.DialogStep = 0;
-            s.ClearMenuFlags();
-            s.StoreCallMenu = true;
-            c.routines.StoreCallKey(c);
+            handOverToSave(c);
             return;
         }
         {

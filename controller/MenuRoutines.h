@@ -22,6 +22,7 @@ struct MenuRoutines {
     Routine OpenReceivedAlert; // opens the alert chosen in the received list
     Routine NumberMemoryKey;   // number memories, replies, telephone
     Routine StoreCallKey;      // saving a composed call
+    Routine ResendLoggedCall;  // CALL in a detail view: the call shown goes out again
     Routine SettingsMenuKey;   // device settings and tests
     Routine AutoAcknShow;      // first auto-acknowledgement screen
     Routine ReceivedCallKey;   // received calls, at the end of the call menu

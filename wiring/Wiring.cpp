@@ -26,6 +26,7 @@ MenuRoutines standardRoutines() {
     r.OpenReceivedAlert = brelvox::OpenReceivedAlert;
     r.NumberMemoryKey = brelvox::NumberMemoryKey;
     r.StoreCallKey = brelvox::StoreCallKey;
+    r.ResendLoggedCall = brelvox::ResendLoggedCall;
     r.SettingsMenuKey = brelvox::SettingsMenuKey;
     r.AutoAcknShow = brelvox::AutoAcknShow;
     r.ReceivedCallKey = brelvox::ReceivedCallKey;
