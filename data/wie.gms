@@ -1,6 +1,5 @@
-  [T1] 400592
+  [T1] 440602
 1 DSC-Notalarm ohne genaue Angaben (schnell)
-0
 2 DISTRESS  drücken
 3   distress alert
 3   details: ENT (2 sec)
@@ -12,42 +11,33 @@
 3   channel#: 70
 2 Kanal 70 einstellen (Funkgerät anklicken)
 2 ENT  der Notalarm wird gesendet
-3   transmitting
-3   distress undesignated
 1 3 Sekunden warten:
 3   distress sent
 3   waiting for ackn
-0
 1 Sofort danach Sprechfunk auf Kanal 16:
 2 Kanal 16 einstellen
-1   MAYDAY MAYDAY MAYDAY
-1   THIS IS <Name> <Name> <Name>
-1   <Rufzeichen> MMSI 211271430
-1   MAYDAY <Name> <Rufzeichen> MMSI 211271430
-1   POSITION <Breite> NORTH <Länge> EAST
-1   <Art der Notlage> I REQUIRE IMMEDIATE
-1   ASSISTANCE <Personen an Bord> OVER
-0
-1 Die Küstenfunkstelle bestätigt den Alarm:
+1   MAYDAY MAYDAY MAYDAY THIS IS
+1   <Name> (3x) <Rufzeichen> <MMSI>
+1   MAYDAY <Name> <Rufzeichen> <MMSI>
+1   POSITION ... <Art der Notlage> I REQUIRE
+1   IMMEDIATE ASSISTANCE <Personen> OVER
+1 Die Küstenfunkstelle bestätigt:
 2 Empfänger: CLR  anklicken
 3   D00:211271430;CH 16; S
 3   distress ackn 002114211
 2 RST  Controller zurücksetzen
   INDEX
-  [T2] 400624
-1 DSC-Notalarm mit genauen Angaben, Beispiel:
+  [T2] 490624
+1 DSC-Notalarm mit genauen Angaben, z. B.
 1 Feuer, 54°10'N 007°52'E um 10:45 UTC
 2 DISTRESS  drücken
 2 ENT  innerhalb von 2 Sekunden
-2 NEXT  bis die Art der Notlage erscheint
+2 NEXT  bis zur Art der Notlage:
 3   nature of distress
 3   fire, explosion
 2 ENT  übernehmen, die Position erscheint
-2 CLR  Position eingeben (N = 2, S = 8,
-1   W = 4, E = 6):
+2 CLR  Position eingeben (N=2 S=8 W=4 E=6):
 2 5410 2 00752 6  54°10' N  007°52' E
-3   lat:  54:10;N: N=2 S=8
-3   lon: 007:52;E: W=4 E=6
 2 ENT  Position übernehmen
 2 CLR  Uhrzeit (UTC) der Position eingeben:
 2 1045  für 10:45 UTC
@@ -57,33 +47,23 @@
 2 ENT  Angaben bestätigen
 3   distress alert ready
 3   press DISTRESS to send
-2 DISTRESS  drücken
-2 Kanal 70 einstellen, dann
+2 DISTRESS  drücken, Kanal 70 einstellen
 2 ENT  der Notalarm wird gesendet
-3   transmitting
-3   distress fire, expl
-1 3 Sekunden warten (distress sent), dann:
+1 3 Sekunden warten, dann:
 2 Kanal 16 einstellen und sprechen:
-1   MAYDAY MAYDAY MAYDAY THIS IS
-1   <Name> (3x) <Rufzeichen> <MMSI>
-1   MAYDAY <Name> <Rufzeichen> <MMSI>
+1   MAYDAY (3x) THIS IS <Name> (3x) <Rufz.>
+1   <MMSI> MAYDAY <Name> <Rufz.> <MMSI>
 1   POSITION 54 10 NORTH 007 52 EAST FIRE
 1   I REQUIRE IMMEDIATE ASSISTANCE <...> OVER
-2 Empfänger: CLR  Bestätigung annehmen
-2 RST  Controller zurücksetzen
+2 Empfänger: CLR  Bestätigung, dann RST
   INDEX
-  [T3] 400608
+  [T3] 450624
 1 Dringlichkeitsanruf an alle Schiffe
 1 (DSC-Ankündigung, dann PAN PAN auf Kanal 16)
-2 CALL  Rufmenü öffnen
-2 ENT  neuer Ruf
+2 CALL ENT  Rufmenü, neuer Ruf
 2 NEXT NEXT  bis all ships call
-3   type of call
-3   all ships call
 2 ENT  Arbeitskanal eingeben:
 2 16  Sprechfunk auf Kanal 16
-3   working channel
-3   CH 16
 2 ENT  Kanal übernehmen
 3   ready to transmit
 3   CALL: send NEXT: review
@@ -94,34 +74,26 @@
 3   urgency
 2 ENT  Priorität übernehmen
 2 ENT  zurück zu ready to transmit
-2 CALL  senden
-2 Kanal 70 einstellen, dann
+2 CALL  senden, Kanal 70 einstellen
 2 ENT  der Anruf wird gesendet
 3   transmitting
 3   all ships urgency
 1 1 Sekunde warten (channel#: 16), dann
 2 Kanal 16 einstellen
 2 ENT  und auf Kanal 16 sprechen:
-1   PAN PAN  PAN PAN  PAN PAN
-1   ALL STATIONS ALL STATIONS ALL STATIONS
+1   PAN PAN (3x) ALL STATIONS (3x)
 1   THIS IS <Name> (3x) <Rufzeichen> <MMSI>
 1   POSITION ... <Dringlichkeitsmeldung,
 1   benötigte Hilfe> OVER
 2 RST  Controller zurücksetzen
   INDEX
-  [T4] 400624
+  [T4] 460580
 1 Sicherheitsanruf an alle Schiffe
 1 (DSC-Ankündigung, dann SECURITE auf Kanal 16)
-0
-2 CALL  Rufmenü öffnen
-2 ENT  neuer Ruf
+2 CALL ENT  Rufmenü, neuer Ruf
 2 NEXT NEXT  bis all ships call
-3   type of call
-3   all ships call
 2 ENT  Arbeitskanal eingeben:
 2 16  Sprechfunk auf Kanal 16
-3   working channel
-3   CH 16
 2 ENT  Kanal übernehmen
 3   ready to transmit
 3   CALL: send NEXT: review
@@ -130,38 +102,29 @@
 3   safety
 1 (sonst CLR, NEXT bis safety, ENT, ENT)
 2 ENT  zurück zu ready to transmit
-2 CALL  senden
-2 Kanal 70 einstellen, dann
+2 CALL  senden, Kanal 70 einstellen
 2 ENT  der Anruf wird gesendet
 3   transmitting
 3   all ships safety
-1 1 Sekunde warten:
-3   manual tune then: ENT
-3   channel#: 16
-2 Kanal 16 einstellen, dann
+1 1 Sekunde warten (channel#: 16), dann
+2 Kanal 16 einstellen
 2 ENT  und auf Kanal 16 sprechen:
-1   SECURITE SECURITE SECURITE
-1   ALL STATIONS ALL STATIONS ALL STATIONS
+1   SECURITE (3x) ALL STATIONS (3x)
 1   THIS IS <Name> (3x) <Rufzeichen> <MMSI>
 1   <Sicherheitsmeldung, z. B. treibender
 1   Container in Position ...> OUT
 2 RST  Controller zurücksetzen
   INDEX
-  [T5] 400592
+  [T5] 440624
 1 Selektivruf an ein Schiff (Routine) mit
-1 Arbeitskanal, Beispiel MMSI 211230123, K. 72
-2 CALL  Rufmenü öffnen
-2 ENT  neuer Ruf
+1 Arbeitskanal, z. B. MMSI 211230123, Kanal 72
+2 CALL ENT  Rufmenü, neuer Ruf
 2 NEXT  bis selective call
-3   type of call
-3   selective call
 2 ENT  MMSI der gerufenen Station eingeben:
 2 211230123
 3   radio station MMSI #
 3   2 1 1 2 3 0 1 2 3
 2 ENT  übernehmen
-3   ready to transmit
-3   CALL: send NEXT: review
 2 NEXT NEXT NEXT  type, MMSI, priority routine
 2 NEXT NEXT NEXT  bis zum Arbeitskanal:
 3   working channel
@@ -170,8 +133,7 @@
 2 72  Schiff-Schiff-Kanal 72
 2 ENT  übernehmen (channel accepted)
 2 ENT  zurück zu ready to transmit
-2 CALL  senden
-2 Kanal 70 einstellen, dann
+2 CALL  senden, Kanal 70 einstellen
 2 ENT  der Ruf wird gesendet
 3   transmitting
 3   selcall  routine
@@ -183,53 +145,45 @@
 1   <Name der Station> THIS IS <Name> OVER
 2 RST  Controller zurücksetzen
   INDEX
-  [T6] 400576
+  [T6] 420624
 1 Empfang eines DSC-Notalarms
 1 Alarmton, das Display zeigt:
 3   D00: 211234560; CH16; S
 3   distress undesignate
 2 CLR  Alarmton abschalten
-3   D00: 211234560; CH16; S
-3   show: ENT  ackn: CALL
 2 ENT  Einzelheiten ansehen
 2 NEXT  Seite für Seite (Zeit, Schiff,
 2 NEXT NEXT NEXT  Notlage, Position):
 3   distress position
 3   57:35N 007:50E  hh:mm
-1 Position aufschreiben, auf Kanal 16
-1 mithören. Bestätigt die Küstenfunkstelle
-1 nicht und kann man helfen, per Sprechfunk:
+1 Position notieren, auf Kanal 16 mithören.
+1 Antwortet die Küstenfunkstelle nicht und
+1 kann man helfen, per Sprechfunk:
 1   MAYDAY 211234560 <Name> (3x)
 1   THIS IS <Name> (3x) RECEIVED MAYDAY
 2 Kanal 16 einstellen
 1 Per DSC nur auf Anweisung der Küsten-
 1 funkstelle (RCC) bestätigen:
-2 ENT  zurück zur Meldung
-2 CALL CALL  Antwortmenü
+2 ENT CALL CALL  Antwortmenü
 3   select reply type
 3   3:relay  4:acknowledge
 2 4  acknowledge
-2 CALL CALL  Bestätigung senden
-2 Kanal 70 einstellen, dann
+2 CALL CALL  senden, Kanal 70 einstellen
 2 ENT
 3   transmitting
 3   distr. ackn. 211234560
-1 1 Sekunde warten (channel#: 16), dann
-2 Kanal 16 einstellen
+1 1 Sekunde warten, Kanal 16 einstellen,
 2 ENT  zurück zur Wache
   INDEX
-  [T7] 400592
+  [T7] 490624
 1 Notalarm selektiv weiterleiten (an die
 1 Küstenfunkstelle MMSI 002114200)
 3   D00: 211222330; CH16; S
 3   show: ENT  ackn: CALL
-2 CALL  Antwortmenü
-2 CALL
+2 CALL CALL  Antwortmenü
 3   select reply type
 3   3:relay  4:acknowledge
 2 3  relay
-3   distress relay
-3   prepare: CALL
 2 CALL
 3   select: NEXT  ok: ENT
 3   distress relay sel
@@ -238,51 +192,39 @@
 2 ENT  übernehmen
 3   distress relay ready
 3   send: CALL  view: NEXT
-2 CALL  senden
-2 Kanal 70 einstellen, dann
+2 CALL  senden, Kanal 70 einstellen
 2 ENT  der Ruf wird gesendet
 3   transmitting
 3   relay sel 002114200
-1 1 Sekunde warten; die Küstenfunkstelle
-1 bestätigt:
+1 1 Sekunde warten; Bestätigung:
 2 Empfänger: CLR  anklicken
 3   D00:002114200; CH16; S
 3   relay ackn 211234560
 2 Kanal 16 einstellen und sprechen:
-1   MAYDAY RELAY (3x) <Küstenfunkstelle> (3x)
+1   MAYDAY RELAY (3x) <Küstenfunkst.> (3x)
 1   THIS IS <Name> (3x) <Rufzeichen> <MMSI>
 1   MAYDAY 211222330 <Angaben zur Notlage> OVER
-2 RST  Controller zurücksetzen
   INDEX
-  [T8] 400624
+  [T8] 490602
 1 Notalarm aus der Liste an alle Schiffe
 1 weiterleiten (distress relay all)
-0
 2 NEXT  ersten empfangenen Notalarm zeigen
 3   D01: 211234560; CH16; S
 3   distress undesignated
 2 ENT  Notalarm öffnen
-3   D01: 211234560; CH16; S
-3   show: ENT  ackn: CALL
-2 CALL  Antwortmenü
-2 CALL
+2 CALL CALL  Antwortmenü
 3   select reply type
 3   3:relay  4:acknowledge
 2 3  relay
 2 CALL
-3   select: NEXT  ok: ENT
-3   distress relay sel
 2 NEXT  bis distress relay all
 3   select: NEXT  ok: ENT
 3   distress relay all
 2 ENT  übernehmen
 3   distress relay ready
 3   send: CALL  view: NEXT
-2 CALL  senden
-2 Kanal 70 einstellen, dann
+2 CALL  senden, Kanal 70 einstellen
 2 ENT  der Ruf wird gesendet
-3   transmitting
-3   distress relay all
 1 3 Sekunden warten:
 3   manual tune then: ENT
 3   channel#: 16
@@ -292,12 +234,10 @@
 1   THIS IS <Name> (3x) <Rufzeichen> <MMSI>
 1   MAYDAY 211234560 <Angaben zur Notlage> OVER
   INDEX
-  [T9] 400624
-1 Beobachtete Notlage: an alle Schiffe
-1 weiterleiten (distress relay all), Beispiel:
-1 MMSI 211234560, Feuer, 54°10'N 007°52'E
-2 CALL  Rufmenü öffnen
-2 ENT  neuer Ruf
+  [T9] 450624
+1 Beobachtete Notlage an alle weiterleiten,
+1 z. B. 211234560, Feuer, 54°10'N 007°52'E
+2 CALL ENT  Rufmenü, neuer Ruf
 2 NEXT NEXT NEXT  bis special call
 2 ENT  Liste der besonderen Rufe
 2 NEXT NEXT NEXT NEXT NEXT NEXT  bis
@@ -305,32 +245,26 @@
 3   distress relay all
 2 ENT  MMSI des Schiffes in Not eingeben:
 2 211234560
-3   ship in distress
-3   2 1 1 2 3 4 5 6 0
 2 ENT  übernehmen, Art der Notlage wählen:
 2 NEXT  bis fire, explosion, dann
 2 ENT  übernehmen
 2 CLR  Position eingeben:
 2 5410 2 00752 6  Breite N, Länge E
-2 ENT  Position übernehmen
-2 CLR  Uhrzeit (UTC) eingeben:
+2 ENT CLR  Position übernehmen, Uhrzeit:
 2 1045  für 10:45 UTC
 2 ENT ENT  Uhrzeit übernehmen, bestätigen
 3   distress relay ready
 3   send: CALL  view: NEXT
-2 CALL  senden
-2 Kanal 70 einstellen, dann
+2 CALL  senden, Kanal 70 einstellen
 2 ENT  der Ruf wird gesendet
-1 1 Sekunde warten (channel#: 16), dann
-2 Kanal 16 einstellen
+1 1 Sekunde warten, Kanal 16 einstellen,
 2 ENT  und sprechen:
 1   MAYDAY RELAY (3x) ALL STATIONS (3x)
 1   THIS IS <Name> (3x) <Rufzeichen> <MMSI>
 1   MAYDAY 211234560 POSITION 54 10 NORTH
 1   007 52 EAST FIRE <weitere Angaben> OVER
-2 RST  Controller zurücksetzen
   INDEX
-  [T10]400480
+  [T10]400580
 1 Gesprächswunsch ablehnen (Beispiel: busy)
 0
 3   R00: 211222440; CH72; S
@@ -352,17 +286,15 @@
 3   working channel
 3   CH 72
 2 ENT  zurück zu ready to transmit
-2 CALL  senden
-2 Kanal 70 einstellen, dann
+2 CALL  senden, Kanal 70 einstellen
 2 ENT  die Antwort wird gesendet
 3   transmitting
 3   unable: busy
 1 Danach kehrt das Gerät zur Wache zurück.
   INDEX
-  [T11]400560
+  [T11]440558
 1 DSC-Notalarm ohne genaue Angaben
 1 (Gerät mit alter Menüführung)
-0
 2 DISTRESS  drücken
 3   send distress: CALL
 3   details: ENT
@@ -371,29 +303,23 @@
 3   channel#: 70
 2 Kanal 70 einstellen (Funkgerät anklicken)
 2 ENT  der Notalarm wird gesendet
-3   transmitting
-3   distress undesignated
 1 3 Sekunden warten:
 3   distress sent
 3   waiting for ackn
-0
 1 Sofort danach Sprechfunk auf Kanal 16:
 2 Kanal 16 einstellen
-1   MAYDAY MAYDAY MAYDAY
-1   THIS IS <Name> <Name> <Name>
-1   <Rufzeichen> MMSI 211271430
-1   MAYDAY <Name> <Rufzeichen> MMSI 211271430
-1   POSITION <Breite> NORTH <Länge> EAST
-1   <Art der Notlage> I REQUIRE IMMEDIATE
-1   ASSISTANCE <Personen an Bord> OVER
-0
-1 Die Küstenfunkstelle bestätigt den Alarm:
+1   MAYDAY MAYDAY MAYDAY THIS IS
+1   <Name> (3x) <Rufzeichen> <MMSI>
+1   MAYDAY <Name> <Rufzeichen> <MMSI>
+1   POSITION ... <Art der Notlage> I REQUIRE
+1   IMMEDIATE ASSISTANCE <Personen> OVER
+1 Die Küstenfunkstelle bestätigt:
 2 Empfänger: CLR  anklicken
 3   D00:211271430;CH 16; S
 3   distress ackn 002114211
 2 RST  Controller zurücksetzen
   INDEX
-  [T12]400416
+  [T12]380492
 1 Gesprächswunsch annehmen
 1 (Arbeitskanal 72 vom Rufer vorgegeben)
 0
@@ -405,8 +331,7 @@
 2 0  annehmen
 3   ready to transmit
 3   CALL: send NEXT: review
-2 CALL  senden
-2 Kanal 70 einstellen, dann
+2 CALL  senden, Kanal 70 einstellen
 2 ENT  die Antwort wird gesendet
 3   transmitting
 3   able to comply
@@ -418,12 +343,10 @@
 1 Auf Kanal 72 meldet sich der Rufer:
 1   <Name> THIS IS 211222330 ... OVER
   INDEX
-  [T13]400544
+  [T13]390536
 1 Telefongespräch über eine Küstenfunkstelle
 1 (Küstenfunkstelle MMSI 002114200)
-0
-2 CALL  Rufmenü öffnen
-2 ENT  neuer Ruf
+2 CALL ENT  Rufmenü, neuer Ruf
 3   type of call
 3   dialphone call
 2 ENT  MMSI der Küstenfunkstelle eingeben:
@@ -437,34 +360,26 @@
 2 ENT  übernehmen
 3   ready to transmit
 3   CALL: send NEXT: review
-1 (mit NEXT lässt sich der Ruf prüfen)
-2 CALL  senden
-2 Kanal 70 einstellen, dann
+2 CALL  senden, Kanal 70 einstellen
 2 ENT  der Ruf wird gesendet
-3   transmitting
-3   dialphone call
 1 6 Sekunden warten:
 3   call connected
 3   lift handset, talk
 1 Hörer abnehmen und sprechen. Ist die
 1 Küstenfunkstelle besetzt (busy, try again
 1 later), den Ruf später wiederholen.
-1 Danach kehrt das Gerät zur Wache zurück.
   INDEX
-  [T22]400624
-1 Notalarm mit Angaben (alte Menüführung),
+  [T22]490624
+1 Notalarm mit Angaben (alte Menüführung)
 1 z. B. Feuer, 54°10'N 007°52'E, 10:45 UTC
 2 DISTRESS  drücken
 2 ENT  Art der Notlage wählen
-2 NEXT  bis die Art der Notlage erscheint
+2 NEXT  bis zur Art der Notlage:
 3   nature of distress
 3   fire, explosion
 2 ENT  übernehmen, die Position erscheint
-2 CLR  Position eingeben (N = 2, S = 8,
-1   W = 4, E = 6):
+2 CLR  Position eingeben (N=2 S=8 W=4 E=6):
 2 5410 2 00752 6  54°10' N  007°52' E
-3   lat:  54:10;N: N=2 S=8
-3   lon: 007:52;E: W=4 E=6
 2 ENT  Position übernehmen
 2 CLR  Uhrzeit (UTC) der Position eingeben:
 2 1045  für 10:45 UTC
@@ -474,22 +389,17 @@
 2 ENT  Angaben bestätigen
 3   distress alert ready
 3   send with CALL
-2 CALL  senden
-2 Kanal 70 einstellen, dann
+2 CALL  senden, Kanal 70 einstellen
 2 ENT  der Notalarm wird gesendet
-3   transmitting
-3   distress fire, expl
-1 3 Sekunden warten (distress sent), dann:
+1 3 Sekunden warten, dann:
 2 Kanal 16 einstellen und sprechen:
-1   MAYDAY MAYDAY MAYDAY THIS IS
-1   <Name> (3x) <Rufzeichen> <MMSI>
-1   MAYDAY <Name> <Rufzeichen> <MMSI>
+1   MAYDAY (3x) THIS IS <Name> (3x) <Rufz.>
+1   <MMSI> MAYDAY <Name> <Rufz.> <MMSI>
 1   POSITION 54 10 NORTH 007 52 EAST FIRE
 1   I REQUIRE IMMEDIATE ASSISTANCE <...> OVER
-2 Empfänger: CLR  Bestätigung annehmen
-2 RST  Controller zurücksetzen
+2 Empfänger: CLR  Bestätigung, dann RST
   INDEX
-  [T30]400432
+  [T30]380536
 1 Datum und Uhrzeit einstellen
 1 Beispiel: 15.06.2026, 09:30 Uhr
 0
@@ -515,7 +425,7 @@
 3   date and time
 2 RST  zurück zur Wache (Uhr läuft weiter)
   INDEX
-  [T31]400272
+  [T31]380316
 1 Modem testen
 0
 2 2  Einstellungen öffnen
@@ -531,7 +441,7 @@
 3   modem test
 2 RST  zurück zur Wache
   INDEX
-  [T32]400304
+  [T32]380360
 1 Drucker testen
 0
 2 2  Einstellungen öffnen
@@ -549,7 +459,7 @@
 1 (Ob eine Testseite gedruckt wird, legt die
 1 Konfiguration fest.)
   INDEX
-  [T33]400336
+  [T33]380404
 1 Anzeige testen
 0
 2 2  Einstellungen öffnen
@@ -569,7 +479,7 @@
 3   display test
 2 RST  zurück zur Wache
   INDEX
-  [T34]400352
+  [T34]380426
 1 Tastatur testen
 0
 2 2  Einstellungen öffnen
@@ -590,7 +500,7 @@
 3   keyboard test
 2 RST  zurück zur Wache
   INDEX
-  [T35]400368
+  [T35]450448
 1 Externen Alarm testen
 0
 2 2  Einstellungen öffnen
@@ -612,7 +522,7 @@
 3   external alarm test
 2 RST  zurück zur Wache
   INDEX
-  [T36]400352
+  [T36]380426
 1 Funkgerätesteuerung testen (radio control)
 0
 2 2  Einstellungen öffnen
@@ -633,7 +543,7 @@
 1 Das Funkgerät steht jetzt auf Kanal 16.
 2 RST  zurück zur Wache
   INDEX
-  [T37]400272
+  [T37]410316
 1 Funkgeräteeingang testen (radio input)
 0
 2 2  Einstellungen öffnen
@@ -649,7 +559,7 @@
 3   radio input test
 2 RST  zurück zur Wache
   INDEX
-  [T50]400240
+  [T50]380272
 1 Anzeigekontrast und Beleuchtung
 0
 2 5  Kontrast anzeigen
@@ -663,7 +573,7 @@
 1 (In der Simulation wird die Stufe nur
 1 angezeigt.)
   INDEX
-  [T51]400176
+  [T51]380184
 1 Lautstärke des Alarmsummers
 0
 2 6  Lautstärke anzeigen
@@ -673,7 +583,7 @@
 1 (In der Simulation wird die Stufe nur
 1 angezeigt.)
   INDEX
-  [T52]400208
+  [T52]380228
 1 Alarmsummer wählen (intern/extern)
 0
 2 1  Alarmsummer-Menü öffnen
@@ -685,7 +595,7 @@
 2 ENT  gezeigte Einstellung speichern
 1 Das Gerät kehrt zur Wache zurück.
   INDEX
-  [T53]400192
+  [T53]380206
 1 Eigene MMSI anzeigen
 0
 2 8  eigene Kennung zeigen
@@ -696,7 +606,7 @@
 1 angesehen werden.
 2 RST  zurück zur Wache
   INDEX
-  [T54]400448
+  [T54]390558
 1 MMSI-Speicher (Einzel-MMSI mit Namen)
 1 Beispiel: Platz 05, 211987650, Name SEA
 2 9  Speichermenü öffnen
@@ -723,7 +633,7 @@
 2 ENT  zurück zum Speichermenü
 2 RST  zurück zur Wache
   INDEX
-  [T55]400336
+  [T55]380404
 1 Gruppen-MMSI-Speicher
 1 Beispiel: Platz G3, Gruppe 021100030
 0
@@ -743,7 +653,7 @@
 2 ENT  zurück zum Speichermenü
 2 RST  zurück zur Wache
   INDEX
-  [T56]400480
+  [T56]390602
 1 Telefonnummern-Speicher
 1 Beispiel: Platz 04, 0049401234567, HAFEN
 2 9  Speichermenü öffnen
@@ -772,7 +682,7 @@
 2 ENT  zurück zum Speichermenü
 2 RST  zurück zur Wache
   INDEX
-  [T57]400352
+  [T57]380426
 1 Empfangene Notalarme ansehen
 0
 2 7  Liste der empfangenen Notalarme
@@ -793,7 +703,7 @@
 1   Position, Sprechfunkart
 2 RST  zurück zur Wache
   INDEX
-  [T58]400384
+  [T58]380470
 1 Eigene Position und Zeit eingeben
 1 Beispiel: 54°10'N 007°52'E um 10:45 UTC
 0
@@ -816,10 +726,9 @@
 2 ENT  zurück zur Wache
 1 Ein Notalarm schlägt diese Position vor.
   INDEX
-  [T59]400512
+  [T59]390558
 1 Gesprächswunsch annehmen
 1 (der Rufer hat keinen Arbeitskanal genannt)
-0
 3   R00: 211222330; CH__; S
 3   selcall      routine
 2 CALL  Antwortmenü
@@ -833,10 +742,7 @@
 3   CH __
 2 77  z. B. Schiff-Schiff-Kanal 77
 2 ENT  übernehmen
-3   ready to transmit
-3   CALL: send NEXT: review
-2 CALL  senden
-2 Kanal 70 einstellen, dann
+2 CALL  senden, Kanal 70 einstellen
 2 ENT  die Antwort wird gesendet
 3   transmitting
 3   able to comply
@@ -847,7 +753,7 @@
 2 ENT  zurück zur Wache
 1 Auf Kanal 77 meldet sich der Rufer.
   INDEX
-  [T60]400320
+  [T60]380382
 1 Empfangene Funkrufe
 0
 1 Ein empfangener Routineruf erscheint
@@ -866,7 +772,7 @@
 1 Ablehnung eines Gesprächswunsches.
 1 Empfangene Notalarme: Taste 7.
   INDEX
-  [T61]400336
+  [T61]400426
 1 Vorbereiteten Ruf ansehen und unter einer
 1 anderen Nummer ablegen (Beispiel: Ruf 3)
 0
@@ -877,6 +783,7 @@
 3   prepared call
 3   view: NEXT  save: 0-9
 2 NEXT  Angaben Seite für Seite prüfen
+2 ENT  zurück zu prepared call
 1 Eine Ziffer legt den Ruf unter dieser
 1 Nummer ab (Kopie), z. B.:
 2 7  als Nummer 7 speichern
@@ -886,7 +793,7 @@
 1 ändern: den Ruf neu eingeben und unter
 1 derselben Nummer speichern (überschreiben).
   INDEX
-  [T62]400256
+  [T62]380294
 1 Vorbereiteten Ruf löschen (Beispiel: Ruf 3)
 0
 2 0  Speichermenü öffnen
@@ -901,7 +808,7 @@
 3   (leer)
 2 RST  zurück zur Wache
   INDEX
-  [T63]400384
+  [T63]400470
 1 Vorbereiteten Ruf neu eingeben (Beispiel:
 1 Selektivruf an 211230123 als Nummer 3)
 0
@@ -924,7 +831,7 @@
 1 So lässt sich jeder Ruf, der ready to
 1 transmit zeigt, speichern.
   INDEX
-  [T64]400304
+  [T64]390360
 1 Vorbereiteten Ruf senden (Beispiel: Ruf 3)
 0
 2 0  Speichermenü öffnen
@@ -942,7 +849,7 @@
 1 Weiter wie bei einem neu eingegebenen Ruf
 1 derselben Art.
   INDEX
-  [T65]400336
+  [T65]380404
 1 Zuletzt gesendete Rufe ansehen und
 1 erneut senden
 0
@@ -962,34 +869,27 @@
 2 ENT  der Ruf wird gesendet
 1 Weiter wie beim ersten Senden.
   INDEX
-  [T66]400608
-1 Gruppenruf (Beispiel: Gruppe 021123450,
+  [T66]550602
+1 Gruppenruf (z. B. Gruppe 021123450,
 1 Arbeitskanal 72)
-2 CALL  Rufmenü öffnen
-2 ENT  neuer Ruf
+2 CALL ENT  Rufmenü, neuer Ruf
 2 NEXT NEXT NEXT  bis special call
 2 ENT  Liste der besonderen Rufe
 2 NEXT NEXT NEXT NEXT NEXT NEXT NEXT NEXT NEXT
 3   type of call
 3   group call
-2 ENT
-3   group call
-3   continue: ENT
-2 ENT  Gruppen-MMSI eingeben:
+2 ENT ENT  Gruppen-MMSI eingeben:
 2 021123450  (beginnt immer mit 0)
 3   group MMSI #
 3   021123450
 2 ENT  übernehmen
-3   ready to transmit
-3   CALL: send NEXT: review
 2 NEXT NEXT NEXT NEXT NEXT NEXT  bis
 3   working channel
 3   no information
 2 CLR 72  Arbeitskanal 72
 2 ENT  übernehmen (channel accepted)
 2 ENT  zurück zu ready to transmit
-2 CALL  senden
-2 Kanal 70 einstellen, dann
+2 CALL  senden, Kanal 70 einstellen
 2 ENT  der Ruf wird gesendet
 1 1 Sekunde warten; ein Gruppenmitglied
 1 bestätigt:
@@ -997,20 +897,15 @@
 3   R00:021123450;CH 72; S
 3   selcall   able
 1 Auf Kanal 72 weiter per Sprechfunk.
-2 RST  Controller zurücksetzen
   INDEX
-  [T67]400624
-1 Gebietsanruf (Beispiel: Nordwest-Ecke
-1 54°N 007°E, 2° nach Süden, 3° nach Osten)
-2 CALL  Rufmenü öffnen
-2 ENT  neuer Ruf
+  [T67]380602
+1 Gebietsanruf (z. B. Nordwest-Ecke 54°N
+1 007°E, 2° nach Süden, 3° nach Osten)
+2 CALL ENT  Rufmenü, neuer Ruf
 2 NEXT NEXT NEXT  bis special call
 2 ENT  Liste der besonderen Rufe
 2 NEXT  bis geographic area call
-2 ENT
-3   geographic area call
-3   continue: ENT
-2 ENT  Nordwest-Ecke eingeben:
+2 ENT ENT  Nordwest-Ecke eingeben:
 3   NW lat: __  _ N=2 S=8
 3   lon: ___  _ W=4 E=6
 2 54 2  Breite 54°, 2 = N (8 = S)
@@ -1022,22 +917,17 @@
 2 ENT  übernehmen
 3   geographic area
 3   54N 007E   v02  h03
-2 ENT  weiter (Arbeitskanal)
-3   working channel
-3   no information
+2 ENT  weiter (working channel)
 2 ENT  ohne Kanal weiter
-2 CALL  senden
-2 Kanal 70 einstellen, dann
+2 CALL  senden, Kanal 70 einstellen
 2 ENT  der Ruf wird gesendet
 3   transmitting
 3   area call routine
 1 Ein Schiff im Gebiet hat empfangen:
 2 Empfänger: CLR  anklicken
-3   DSC on watch
-3   Press  Reset
 2 RST  Controller zurücksetzen
   INDEX
-  [T68]400448
+  [T68]380536
 1 Polling-Anruf: prüfen, ob eine Station
 1 erreichbar ist (Beispiel MMSI 211230123)
 0
@@ -1054,8 +944,7 @@
 2 ENT  übernehmen
 3   ready to transmit
 3   CALL: send NEXT: review
-2 CALL  senden
-2 Kanal 70 einstellen, dann
+2 CALL  senden, Kanal 70 einstellen
 2 ENT  der Ruf wird gesendet
 3   transmitting
 3   polling  routine
@@ -1064,7 +953,7 @@
 3   poll akn routine
 2 RST  Controller zurücksetzen
   INDEX
-  [T69]400464
+  [T69]400558
 1 Positionsabfrage: die Position einer
 1 Station abfragen (Beispiel MMSI 211230123)
 0
@@ -1081,8 +970,7 @@
 2 ENT  übernehmen
 3   ready to transmit
 3   CALL: send NEXT: review
-2 CALL  senden
-2 Kanal 70 einstellen, dann
+2 CALL  senden, Kanal 70 einstellen
 2 ENT  der Ruf wird gesendet
 3   transmitting
 3   posn rq routine
@@ -1092,7 +980,7 @@
 3   53:33N 006:33E  hh:mm
 2 RST  Controller zurücksetzen
   INDEX
-  [T70]400528
+  [T70]450624
 1 Sanitätstransport ankündigen (medical
 1 transport, Priorität urgency, Kanal 16)
 2 CALL  Rufmenü öffnen
@@ -1110,21 +998,19 @@
 2 ENT  übernehmen
 3   ready to transmit
 3   CALL: send NEXT: review
-1 NEXT zeigt: priority urgency, telecommand
-1 medical transports, working channel.
-2 CALL  senden
-2 Kanal 70 einstellen, dann
+1 (NEXT zeigt die Angaben zur Prüfung)
+2 CALL  senden, Kanal 70 einstellen
 2 ENT  der Ruf wird gesendet
 3   transmitting
 3   medical urgency
-1 5 Sekunden warten (Bestätigung), dann
+1 5 Sekunden warten, dann
 2 Kanal 16 einstellen und sprechen:
 1   PAN PAN (3x) MEDICAL ALL STATIONS (3x)
 1   THIS IS <Name> (3x) <Rufzeichen> <MMSI>
 1   MEDICAL TRANSPORT <Angaben> OVER
 2 RST  Controller zurücksetzen
   INDEX
-  [T71]400464
+  [T71]460558
 1 Neutrales Fahrzeug ankündigen (neutral
 1 craft, Priorität safety, Kanal 16)
 2 CALL  Rufmenü öffnen
@@ -1142,8 +1028,7 @@
 2 ENT  übernehmen
 3   ready to transmit
 3   CALL: send NEXT: review
-2 CALL  senden
-2 Kanal 70 einstellen, dann
+2 CALL  senden, Kanal 70 einstellen
 2 ENT  der Ruf wird gesendet
 3   transmitting
 3   neutral  safety

@@ -26,18 +26,18 @@ std::set<int> requestedTopics() {
     return t;
 }
 
-// The list draws 16 pixels a line; the window's title bar and frame take the
-// rest of the height the header gives.
-constexpr int kItemHeight = 16;
-constexpr int kFrame = 40;
+// The list draws Times New Roman 15 points, 22 pixels a line (the item height
+// of 16 is only its minimum), inside a thin frame.
+constexpr int kLineHeight = 22;
+constexpr int kFrame = 8;
 // Beside a maximised main window on a 768-pixel screen; a taller window
 // would be cut down to the main window and scroll.
 constexpr int kTallest = 640;
 // The program keeps at most 50 characters of a line and 50 lines of a topic
-// for the colours; Times New Roman 15 averages about 7 pixels a character.
+// for the colours; the font averages about 8 pixels a character.
 constexpr std::size_t kLineLength = 50;
 constexpr std::size_t kTopicLines = 50;
-constexpr int kCharWidth = 7;
+constexpr int kCharWidth = 8;
 
 GuideFile shippedGuide() {
     return readGuideFile(readFile(shippedDataDir() / "wie.gms"));
@@ -88,12 +88,12 @@ TEST(GuidanceContent, EveryRequestedTopicOnceWithSizeAndEnd) {
 
         const auto count = static_cast<int>(t.lines.size());
         EXPECT_LE(t.lines.size(), kTopicLines);
-        EXPECT_GE(height, kItemHeight * count + kFrame) << count << " lines scroll";
+        EXPECT_GE(height, kLineHeight * count + kFrame) << count << " lines scroll";
         EXPECT_LE(height, kTallest);
         std::size_t longest = 0;
         for (const auto& l : t.lines)
             longest = std::max(longest, l.text.size());
-        EXPECT_GE(width, kCharWidth * static_cast<int>(longest) + 30)
+        EXPECT_GE(width, kCharWidth * static_cast<int>(longest) + 10)
             << "the longest line is " << longest << " characters";
     }
 }

@@ -24,6 +24,9 @@ struct Walk {
     // What the sent-call log then holds for the call the topic sends.
     const char* loggedAs = nullptr;
     const char* priority = nullptr;
+    // A topic that works on a stored or sent call follows the topic that
+    // makes one.
+    int after = 0;
 };
 
 void PrintTo(const Walk& w, std::ostream* os) {
@@ -72,6 +75,11 @@ const Walk kWalks[] = {
     {56, "Telefon # Speicher"},
     {57, "empfangene Notrufe"},
     {58, "Position und Zeit einstellen"},
+    {61, "editieren", false, nullptr, nullptr, 63},
+    {62, "l\xF6schen", false, nullptr, nullptr, 63},
+    {63, "neu eingeben"},
+    {64, "senden", false, nullptr, nullptr, 63},
+    {65, "zuletzt gesendete Rufe", false, "3", "urgency", 3},
     {66, "Group Call", false, "2", "routine"},
     {67, "Geographic Area Call", false, "8"},
     {68, "Polling Call", false, "9"},
@@ -91,10 +99,6 @@ struct Action {
 // einstellen") or on the receiving station's CLR ("Empfaenger: CLR"). The
 // explanation after the first other word is for the learner.
 std::vector<Action> actionsOf(const std::string& text) {
-    static const std::regex radio(R"(^Kanal (16|70) einstellen)");
-    std::smatch m;
-    if (std::regex_search(text, m, radio))
-        return {{std::nullopt, m[1] == "16" ? PanelControl::Hotspot16 : PanelControl::Hotspot70}};
     if (text.starts_with("Empf\xE4nger: CLR")) return {{std::nullopt, PanelControl::PeerClr}};
     static const std::pair<const char*, Key> kNames[] = {
         {"DISTRESS", Key::Sos}, {"CALL", Key::Call}, {"CLR", Key::Clr},
@@ -115,6 +119,13 @@ std::vector<Action> actionsOf(const std::string& text) {
             break;
         }
     }
+    // The radio is set after the keys of the line ("CALL  senden, Kanal 70
+    // einstellen") or on a line of its own.
+    static const std::regex radio(R"(Kanal (16|70) einstellen)");
+    std::smatch m;
+    if (std::regex_search(text, m, radio))
+        out.push_back(
+            {std::nullopt, m[1] == "16" ? PanelControl::Hotspot16 : PanelControl::Hotspot70});
     return out;
 }
 
@@ -176,6 +187,8 @@ protected:
                 for (; i < lines.size() && lines[i].colour == GuideBlue; ++i)
                     block.push_back(lines[i].text);
                 --i;
+                // A single line may describe what the display shows.
+                if (block.size() == 1 && withoutBlanksAround(block[0]).starts_with("(")) break;
                 ASSERT_EQ(block.size(), 2u) << "blue lines come in pairs, one per display line";
                 for (int k = 0; k < 2; ++k)
                     EXPECT_TRUE(showsAs(block[k], panel().display[k]))
@@ -188,6 +201,22 @@ protected:
             }
         }
     }
+
+    // Opens the topic from its menu item and does what it says.
+    void walk(const Walk& w) {
+        const SolutionItem* item = findSolutionItem(w.item);
+        ASSERT_TRUE(item && item->run) << w.item;
+        c->run([&] { item->run(*c); });
+        ASSERT_EQ(panel().guidanceTopic, w.topic) << "the menu item opens another topic";
+        advance(kBetweenKeys);
+        // The list as the guidance window reads it.
+        const GuideList list = loadGuideTopic(*c, w.topic, 1000);
+        ASSERT_TRUE(list.error.empty()) << list.error;
+        ASSERT_FALSE(list.lines.empty());
+        follow(list.lines);
+        // Whatever the topic left running ends before the next one.
+        advance(5s);
+    }
 };
 
 TEST_P(GuidanceWalk, PressingWhatTheTopicSaysShowsWhatItPromises) {
@@ -196,17 +225,15 @@ TEST_P(GuidanceWalk, PressingWhatTheTopicSaysShowsWhatItPromises) {
         c->WriteI("Konfig", "B", "1");
         press(Key::Rst);
     }
-    const SolutionItem* item = findSolutionItem(w.item);
-    ASSERT_TRUE(item && item->run) << w.item;
-    c->run([&] { item->run(*c); });
-    ASSERT_EQ(panel().guidanceTopic, w.topic) << "the menu item opens another topic";
-    advance(kBetweenKeys);
-
-    // The list as the guidance window reads it.
-    const GuideList list = loadGuideTopic(*c, w.topic, 1000);
-    ASSERT_TRUE(list.error.empty()) << list.error;
-    ASSERT_FALSE(list.lines.empty());
-    follow(list.lines);
+    if (w.after) {
+        const auto first = std::find_if(std::begin(kWalks), std::end(kWalks),
+                                        [&](const Walk& x) { return x.topic == w.after; });
+        ASSERT_NE(first, std::end(kWalks));
+        SCOPED_TRACE("first topic " + std::to_string(w.after));
+        walk(*first);
+        if (HasFatalFailure()) return;
+    }
+    walk(w);
     if (HasFatalFailure()) return;
     if (w.loggedAs) {
         EXPECT_EQ(log("Resp"), w.loggedAs) << "the call was not sent as its kind";
@@ -237,12 +264,15 @@ TEST(GuidanceWalkReading, RedLinesNameKeysUntilTheFirstWord) {
          "hlen",
          3},
         {"Kanal 70 einstellen, dann", 1},
+        {"CALL  senden, Kanal 70 einstellen", 2},
         {"Empf\xE4nger: CLR  anklicken", 1},
         {"Funkger\xE4t auf Kanal 72", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(actionsOf(c.text).size(), c.count) << c.text;
     EXPECT_EQ(actionsOf("Kanal 16 einstellen").front().control, PanelControl::Hotspot16);
+    EXPECT_EQ(actionsOf("CALL  senden, Kanal 70 einstellen").back().control,
+              PanelControl::Hotspot70);
     EXPECT_EQ(actionsOf("0 3").front().key, Key::D0);
     EXPECT_EQ(actionsOf("0 3").back().key, Key::D3);
     EXPECT_TRUE(showsAs("  time:  hh:mm UTC", "   time:  10:45 UTC"));
