@@ -28,6 +28,7 @@ class QtServices;
 class RadioPanel;
 class UserDialogs;
 class BackgroundWidget;
+class ExerciseBar;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -49,6 +50,7 @@ public:
     RadioPanel* radioPanel() const { return radio_; }
     PeerStationPanel* peerPanel() const { return peer_; }
     PowerSwitch* powerSwitch() const { return powerSwitch_; }
+    ExerciseBar* exerciseBar() const { return exerciseBar_; }
     QPushButton* startControllerButton() const { return TBtn1_; }
     bool workspaceShown() const;
     int largeFonts() const { return largeFonts_; }
@@ -108,6 +110,7 @@ private:
     QLabel* noticeText_ = nullptr;
     QLabel* Image2_ = nullptr;
     PowerSwitch* powerSwitch_ = nullptr;
+    ExerciseBar* exerciseBar_ = nullptr;
     QPushButton* solutionsButton_ = nullptr;
     QPushButton* configButton_ = nullptr;
     QMenu* FragPop_ = nullptr;

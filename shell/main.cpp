@@ -8,6 +8,7 @@
 
 #include "ConfigDialog.h"
 #include "ControllerHost.h"
+#include "ExerciseBar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,6 +31,10 @@ void scheduleScreenshots(brelvox::MainWindow& window, const QString& dir) {
         window.TBtn1Click();
         QTimer::singleShot(2500, &window, [&window, grab] {
             grab(QStringLiteral("2-workspace.png"));
+            // A task on the exercise bar, drawn before the next picture.
+            window.exerciseBar()->FRGButClick();
+            QApplication::processEvents();
+            grab(QStringLiteral("2-exercise.png"));
             auto* dialog = new brelvox::ConfigDialog(window.host().controller(), &window);
             dialog->show();
             QTimer::singleShot(1000, &window, [&window, dialog, grab] {
