@@ -2,6 +2,7 @@
 
 #include "Controller.h"
 #include "IniFile.h"
+#include "SolutionScenarios.h"
 #include "StateKeys.h"
 #include "WindowOperations.h"
 
@@ -59,8 +60,10 @@ void ExerciseMode::FRGButClick() {
                 if (std::find(AskedList.begin() + 1, AskedList.begin() + AskedCount, t) ==
                     AskedList.begin() + AskedCount)
                     fresh.push_back(t);
-            if (fresh.empty()) AskedCount = max; // cannot happen while the count holds
-            else q = fresh[static_cast<std::size_t>(draw(static_cast<int>(fresh.size())))];
+            if (fresh.empty())
+                AskedCount = max; // cannot happen while the count holds
+            else
+                q = fresh[static_cast<std::size_t>(draw(static_cast<int>(fresh.size())))];
         }
     }
     if (AskedCount >= max) {
@@ -70,7 +73,29 @@ void ExerciseMode::FRGButClick() {
     }
     AskedList[static_cast<std::size_t>(AskedCount)] = q;
     QuestionNo = q;
-    LoadM3(q);
+    present(q);
+}
+
+void ExerciseMode::showTask(int number) {
+    if (!seriesRunning()) {
+        startSeries();
+        AskedCount = 1;
+    } else {
+        AskedCount = std::min(AskedCount + 1, kAskedPlaces);
+    }
+    AskedList[static_cast<std::size_t>(AskedCount)] = number;
+    QuestionNo = number;
+    present(number);
+}
+
+void ExerciseMode::present(int number) {
+    LoadM3(number);
+    if (shownTask_ == 0) return;
+    const std::string situation =
+        IniFile(c_.file(kExerciseFile)).read(std::to_string(shownTask_), "situation", "");
+    if (!situation.empty() && !SetUpSituation(c_, situation))
+        c_.services.reportError("Unbekannte Ausgangslage in Aufgabe " + std::to_string(shownTask_) +
+                                ": " + situation);
 }
 
 void ExerciseMode::EndFrgClick() {

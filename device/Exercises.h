@@ -24,9 +24,9 @@ struct ExerciseLine {
 
 // What the bar shows.
 struct ExerciseBarModel {
-    std::string caption;         // of FRGBut, Windows-1252
-    bool endEnabled = false;     // EndFrg
-    bool listEnabled = false;    // M3; white when enabled, button face when not
+    std::string caption;      // of FRGBut, Windows-1252
+    bool endEnabled = false;  // EndFrg
+    bool listEnabled = false; // M3; white when enabled, button face when not
     std::vector<ExerciseLine> lines;
 };
 
@@ -48,6 +48,9 @@ public:
     // Shows task number (below 1: task 1) in the list, in the layout of the
     // list's width.
     void LoadM3(int number);
+    // Shows a task directly, as if it had been drawn next: for instructors
+    // and tests.
+    void showTask(int number);
 
     // The list's width in pixels; a shown task is laid out anew.
     void setListWidth(int pixels);
@@ -65,6 +68,9 @@ public:
 private:
     int draw(int below);
     void startSeries();
+    // Shows a drawn task and puts the controller into the situation it
+    // starts from, if it names one (a call received, an alert to relay).
+    void present(int number);
 
     Controller& c_;
     std::mt19937 random_;

@@ -244,7 +244,19 @@ std::optional<bool> SimSession::exerciseCommand(const std::vector<std::string>& 
         c.run([&] { e.EndFrgClick(); });
         return true;
     }
-    error = "exercise takes nothing or \"end\"";
+    if (w.size() == 3 && w[1] == "task") {
+        int n = 0;
+        const auto* end = w[2].data() + w[2].size();
+        const auto parsed = std::from_chars(w[2].data(), end, n);
+        if (parsed.ptr != end || n < 1) {
+            error = "exercise task needs a task number";
+            return false;
+        }
+        c.run([&] { e.showTask(n); });
+        printExercise();
+        return true;
+    }
+    error = "exercise takes nothing, \"end\" or \"task N\"";
     return false;
 }
 

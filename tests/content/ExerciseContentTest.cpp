@@ -40,6 +40,9 @@ TEST(ExerciseContent, TasksAreNumberedFromOneAndFitTheList) {
         EXPECT_EQ(m[1], std::to_string(++tasks));
         for (const char* key : {"1", "2", "3", "4"})
             EXPECT_FALSE(file.read(m[1].str(), key, "").empty()) << "task line " << key;
+        // Every task can be checked: it says what kind of outcome it asks for.
+        EXPECT_TRUE(std::regex_match(file.read(m[1].str(), "expect", ""),
+                                     std::regex("call|ackn|relay|reply|memory|clock|test")));
     }
     EXPECT_GE(tasks, 25);
 

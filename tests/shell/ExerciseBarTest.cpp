@@ -1,9 +1,9 @@
 // The exercise bar below the controller draws the exercise logic: its
 // buttons start, continue and end a series, and the list shows the task in
 // the layout and colours of its width.
+#include "ExerciseBar.h"
 #include "ControllerFixture.h"
 #include "ControllerHost.h"
-#include "ExerciseBar.h"
 #include "IniFile.h"
 #include "MainWindow.h"
 #include "TextCodec.h"

@@ -52,8 +52,28 @@ TEST(SimExercise, TheSameSeedDrawsTheSameTasks) {
     EXPECT_NE(a.out.find("task: "), std::string::npos);
 }
 
+// A task that starts from a received call puts the controller into that
+// situation, without the guidance that would give the solution away.
+TEST(SimExercise, ATaskShownDirectlySetsUpItsSituation) {
+    const auto r = runSim("exercise task 3\nprint\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind(taskLines(3), 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("display: \"D00: 211234560; CH16; S\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("guide: 0\n"), std::string::npos) << r.out;
+}
+
+TEST(SimExercise, EveryShippedTaskCanBeShown) {
+    std::string script;
+    for (int task = 1; task <= 31; ++task)
+        script += "exercise task " + std::to_string(task) + "\npress RST\n";
+    const auto r = runSim(script);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("error:"), std::string::npos) << r.out;
+}
+
 TEST(SimExercise, BadExerciseLinesStopTheScript) {
-    for (const char* line : {"seed\n", "seed -1\n", "seed x\n", "exercise later\n"}) {
+    for (const char* line : {"seed\n", "seed -1\n", "seed x\n", "exercise later\n",
+                             "exercise task 0\n", "exercise task x\n"}) {
         const auto r = runSim(line);
         EXPECT_EQ(r.status, 2) << line;
         EXPECT_FALSE(r.err.empty()) << line;
