@@ -5,6 +5,7 @@
 #include "Display.h"
 #include "Power.h"
 #include "Text.h"
+#include "WindowOperations.h"
 
 #include <algorithm>
 #include <charconv>
@@ -48,7 +49,7 @@ void FormCreate(Controller& c) {
         // The exercise count must stay within what the exercise file can
         // hold, whatever was stored.
         const auto n = wholeNumber(c.ReadI(cdu::MaxQuestions));
-        s.MaxQuestions = n ? std::clamp(*n, 1, 159) : 5;
+        s.MaxQuestions = n ? clampedMaxQuestions(*n) : 5;
     }
     c.WriteI(cdu::WorkChannel, "");
 

@@ -8,6 +8,8 @@
 #include "StateKeys.h"
 #include "Text.h"
 
+#include <algorithm>
+
 namespace brelvox {
 
 void ApplyPositionChoice(Controller& c, int item) {
@@ -71,6 +73,15 @@ int storedIndex(Controller& c, const IniEntry& e, int fallback, int items) {
 
 } // namespace
 
+int clampedMaxQuestions(int value) {
+    return std::clamp(value, 1, 159);
+}
+
+void WRM3(Controller& c, int value) {
+    IniFile exercises(c.file("aufgabe.gms"));
+    if (exercises.exists()) exercises.write("MaxFrage", "F", std::to_string(value));
+}
+
 DeviceConfiguration LoadConfiguration(Controller& c) {
     DeviceConfiguration d;
     d.deviceType = storedIndex(c, cdu::ConfigDeviceType, 1, 2);
@@ -98,11 +109,10 @@ void StoreConfiguration(Controller& c, const DeviceConfiguration& d) {
     s.KeyBeep = d.keyBeep == 0;
     c.WriteI(cdu::ConfigSoundCard, std::to_string(d.sound));
     s.SoundCard = d.sound != 0;
-    const std::string count = std::to_string(d.maxQuestions);
-    IniFile exerciseFile(c.file("aufgabe.gms"));
-    if (exerciseFile.exists()) exerciseFile.write("MaxFrage", "F", count);
-    c.WriteI(cdu::MaxQuestions, count);
-    s.MaxQuestions = d.maxQuestions;
+    const int count = clampedMaxQuestions(d.maxQuestions);
+    WRM3(c, count);
+    c.WriteI(cdu::MaxQuestions, std::to_string(count));
+    s.MaxQuestions = count;
     c.WriteI(cdu::PrinterChoice, std::to_string(d.printer));
 }
 

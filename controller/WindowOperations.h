@@ -31,6 +31,13 @@ void SetDisplayBold(Controller& c, bool bold);
 // acceptance.
 void ApplyPositionChoice(Controller& c, int item);
 
+// The number of DSC exercise tasks as the controller keeps it, whatever a
+// file or a caller says: the list of tasks drawn in a series holds no more.
+int clampedMaxQuestions(int value);
+// WRM3: the configured number of tasks goes into the exercise file too, when
+// there is one.
+void WRM3(Controller& c, int value);
+
 // The configuration dialog's values, as item indices of its choices.
 struct DeviceConfiguration {
     int deviceType = 1; // 0 steers the radio ("3817 R"), 1 does not

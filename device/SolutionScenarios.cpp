@@ -192,7 +192,7 @@ void CloseGuidance(Controller& c) {
     c.panel.guidanceTopic = 0;
 }
 
-void StartDistressReception(Controller& c) {
+void SetUpDistressReception(Controller& c) {
     auto& s = c.state;
     auto& p = c.panel;
     ButtClick(c);
@@ -218,37 +218,78 @@ void StartDistressReception(Controller& c) {
     s.LogIndex = 0;
 
     setMemoLines(c, "D00: 211234560; CH16; S", " distress undesignate");
-    OpenGuidance(c, 6);
     // A selective relay of this alert is answered as a relay.
     s.RelayAddrSet = true;
 }
 
-void StartSelectiveRelay(Controller& c) {
+void SetUpSelectiveRelay(Controller& c) {
     ButtClick(c);
     ShowAlertForReply(c, "D00: 211222330; CH16; S");
+}
+
+void SetUpRelayFromList(Controller& c) {
+    RSTClick(c);
+    TClick(c, 7);
+}
+
+void SetUpRefusedRoutineCall(Controller& c) {
+    routineCall(c, "R00: 211222440; CH72; S");
+}
+
+void SetUpRoutineCallWithChannel(Controller& c) {
+    routineCall(c, "R00: 211222330; CH72; S");
+}
+
+void SetUpRoutineCallWithoutChannel(Controller& c) {
+    routineCall(c, "R00: 211222330; CH__; S");
+    c.state.SimState = kNoWorkingChannel;
+}
+
+void StartDistressReception(Controller& c) {
+    SetUpDistressReception(c);
+    OpenGuidance(c, 6);
+}
+
+void StartSelectiveRelay(Controller& c) {
+    SetUpSelectiveRelay(c);
     OpenGuidance(c, 7);
 }
 
 void StartRelayFromList(Controller& c) {
-    RSTClick(c);
-    TClick(c, 7);
+    SetUpRelayFromList(c);
     OpenGuidance(c, 8);
 }
 
 void StartRefusedRoutineCall(Controller& c) {
-    routineCall(c, "R00: 211222440; CH72; S");
+    SetUpRefusedRoutineCall(c);
     OpenGuidance(c, 10);
 }
 
 void StartRoutineCallWithChannel(Controller& c) {
-    routineCall(c, "R00: 211222330; CH72; S");
+    SetUpRoutineCallWithChannel(c);
     OpenGuidance(c, 12);
 }
 
 void StartRoutineCallWithoutChannel(Controller& c) {
-    routineCall(c, "R00: 211222330; CH__; S");
-    c.state.SimState = kNoWorkingChannel;
+    SetUpRoutineCallWithoutChannel(c);
     OpenGuidance(c, 59);
+}
+
+bool SetUpSituation(Controller& c, std::string_view name) {
+    static constexpr std::pair<std::string_view, void (*)(Controller&)> kSituations[] = {
+        {"distress alert", SetUpDistressReception},
+        {"selective relay", SetUpSelectiveRelay},
+        {"relay from list", SetUpRelayFromList},
+        {"refused call", SetUpRefusedRoutineCall},
+        {"call with channel", SetUpRoutineCallWithChannel},
+        {"call without channel", SetUpRoutineCallWithoutChannel}};
+    for (const auto& [n, setUp] : kSituations) {
+        if (n == name) {
+            setUp(c);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace brelvox

@@ -44,4 +44,19 @@ void StartRefusedRoutineCall(Controller& c);
 void StartRoutineCallWithChannel(Controller& c);
 void StartRoutineCallWithoutChannel(Controller& c);
 
+// The situations of the items above without their guidance, for exercises
+// that must not show the solution: the received distress alert, the alert
+// to relay to one station, the received-alerts list, and the routine calls
+// to refuse, to accept on the caller's channel and to accept naming one.
+void SetUpDistressReception(Controller& c);
+void SetUpSelectiveRelay(Controller& c);
+void SetUpRelayFromList(Controller& c);
+void SetUpRefusedRoutineCall(Controller& c);
+void SetUpRoutineCallWithChannel(Controller& c);
+void SetUpRoutineCallWithoutChannel(Controller& c);
+// One of them by the name an exercise task gives it ("distress alert",
+// "selective relay", "relay from list", "refused call", "call with
+// channel", "call without channel"); false for an unknown name.
+bool SetUpSituation(Controller& c, std::string_view name);
+
 } // namespace brelvox

@@ -9,6 +9,7 @@
 #include "Display.h"
 #include "Guidance.h"
 #include "GuidanceWindow.h"
+#include "ExerciseBar.h"
 #include "HelpWindow.h"
 #include "KeyDispatch.h"
 #include "Layout.h"
@@ -82,48 +83,6 @@ private:
 };
 
 namespace {
-
-// Panel12: the exercise bar with the power switch at its right end.
-class ExerciseBar final : public QWidget {
-public:
-    ExerciseBar(PowerSwitch* power, QWidget* parent) : QWidget(parent), power_(power) {
-        setAttribute(Qt::WA_StyledBackground);
-        setObjectName(QStringLiteral("Panel12"));
-        setFixedHeight(100);
-        questions_ = new QPushButton(QStringLiteral("DSC-Fragen"), this);
-        end_ = new QPushButton(QStringLiteral("Fragen Ende"), this);
-        list_ = new QListWidget(this);
-        for (auto* b : {questions_, end_}) {
-            b->setFocusPolicy(Qt::NoFocus);
-            // The DSC exercises are not part of this program yet.
-            b->setEnabled(false);
-            b->setToolTip(QStringLiteral("DSC-Übungsaufgaben sind noch nicht verfügbar."));
-        }
-        list_->setFocusPolicy(Qt::NoFocus);
-        list_->setEnabled(false);
-        power_->setParent(this);
-        label_ = new QLabel(QStringLiteral("Power"), this);
-        label_->setAlignment(Qt::AlignHCenter);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent*) override {
-        const int switchWidth = 40;
-        const auto g = exerciseBarGeometry(size(), 120, switchWidth);
-        questions_->setGeometry(g.questionsButton);
-        end_->setGeometry(g.endButton);
-        list_->setGeometry(g.list);
-        power_->setGeometry(QRect(g.powerSwitch, QSize(switchWidth, height() - 26)));
-        label_->setGeometry(QRect(g.powerLabel.x() - 24, g.powerLabel.y(), 48, 16));
-    }
-
-private:
-    PowerSwitch* power_;
-    QPushButton* questions_;
-    QPushButton* end_;
-    QListWidget* list_;
-    QLabel* label_;
-};
 
 constexpr const char* kPowerOffHint =
     "Controller ist ausgeschaltet.\nBitte rechts unten mit Power\neinschalten.";
@@ -291,8 +250,8 @@ void MainWindow::buildWorkspace() {
     Panel11_->hide();
 
     powerSwitch_ = new PowerSwitch(workspace_);
-    auto* exercise = new ExerciseBar(powerSwitch_, workspace_);
-    v->addWidget(exercise);
+    exerciseBar_ = new ExerciseBar(*host_, powerSwitch_, workspace_);
+    v->addWidget(exerciseBar_);
 
     workspace_->setStyleSheet(QStringLiteral(
         "#Panel6, #Panel12 { background: rgba(8, 16, 32, 200); }"
@@ -303,7 +262,7 @@ void MainWindow::buildWorkspace() {
         "#253449; }"
         "#keyboardHint { color: #b8c8e0; font-size: 9pt; }"
         "#Panel12 QLabel { color: white; font-weight: bold; }"
-        "#Panel12 QListWidget { background: #101c30; color: white; border: 1px solid #40587c; }"
+        "#Panel12 QListWidget { color: black; border: 1px solid #40587c; }"
         "#Panel11 { background: #fff3c4; border: 3px solid #a00000; border-radius: 10px; }"
         "#Panel11 QLabel { color: #8a0000; font-weight: bold; font-size: 12pt; }"));
 
@@ -561,6 +520,8 @@ void MainWindow::openTrainer(const TrainerFactory& factory, const QString& missi
 void MainWindow::BitBtn3Click() {
     closeGuidance();
     auto& c = host_->controller();
+    // The series may not run on under a changed task count.
+    exerciseBar_->EndFrgClick();
     host_->run([&] { ButtClick(c); });
     ConfigDialog dialog(c, this);
     dialog.exec();

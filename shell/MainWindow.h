@@ -29,6 +29,7 @@ class QtServices;
 class RadioPanel;
 class UserDialogs;
 class BackgroundWidget;
+class ExerciseBar;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -50,6 +51,7 @@ public:
     RadioPanel* radioPanel() const { return radio_; }
     PeerStationPanel* peerPanel() const { return peer_; }
     PowerSwitch* powerSwitch() const { return powerSwitch_; }
+    ExerciseBar* exerciseBar() const { return exerciseBar_; }
     QPushButton* startControllerButton() const { return TBtn1_; }
     bool workspaceShown() const;
     int largeFonts() const { return largeFonts_; }
@@ -120,6 +122,7 @@ private:
     QLabel* noticeText_ = nullptr;
     QLabel* Image2_ = nullptr;
     PowerSwitch* powerSwitch_ = nullptr;
+    ExerciseBar* exerciseBar_ = nullptr;
     QPushButton* solutionsButton_ = nullptr;
     QPushButton* configButton_ = nullptr;
     QMenu* FragPop_ = nullptr;

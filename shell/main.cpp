@@ -10,6 +10,7 @@
 #include "ControllerHost.h"
 #include "GuidanceWindow.h"
 #include "SolutionScenarios.h"
+#include "ExerciseBar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +48,10 @@ void scheduleScreenshots(brelvox::MainWindow& window, const QString& dir) {
         window.TBtn1Click();
         QTimer::singleShot(2500, &window, [&window, grab] {
             grab(QStringLiteral("2-workspace.png"));
+            // A task on the exercise bar, drawn before the next picture.
+            window.exerciseBar()->FRGButClick();
+            QApplication::processEvents();
+            grab(QStringLiteral("2-exercise.png"));
             auto* dialog = new brelvox::ConfigDialog(window.host().controller(), &window);
             dialog->show();
             QTimer::singleShot(1000, &window, [&window, dialog, grab] {

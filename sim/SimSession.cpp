@@ -6,6 +6,7 @@
 #include "SolutionScenarios.h"
 #include "Startup.h"
 
+#include <charconv>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -95,6 +96,7 @@ SimSession::SimSession(const std::string& programDir, LocalTime start, std::ostr
     auto& c = *controller_;
     c.run([&] { FormCreate(c); });
     c.run([&] { TBtn1Click(c); });
+    exercise_ = std::make_unique<ExerciseMode>(c);
 }
 
 SimSession::~SimSession() = default;
@@ -143,6 +145,7 @@ bool SimSession::execute(const std::string& rawLine, std::string& error) {
     auto& c = *controller_;
     const std::string& cmd = w[0];
 
+    if (const auto done = exerciseCommand(w, error)) return *done;
     if (cmd == "press" && w.size() == 2) {
         Key key{};
         if (parseKey(w[1], key)) {
@@ -201,6 +204,76 @@ bool SimSession::execute(const std::string& rawLine, std::string& error) {
         return true;
     }
     error = "unknown command \"" + line + "\"";
+    return false;
+}
+
+namespace {
+
+// The list's colours as the guidance lines print theirs, white as 0.
+char colourDigit(ListColour colour) {
+    switch (colour) {
+    case ListColour::White:
+        return '0';
+    case ListColour::Black:
+        return '1';
+    case ListColour::Red:
+        return '2';
+    case ListColour::Blue:
+        return '3';
+    case ListColour::Green:
+        return '4';
+    }
+    return '1';
+}
+
+} // namespace
+
+void SimSession::printExercise() {
+    const auto& bar = exercise_->bar();
+    out_ << "task: " << exercise_->shownTask() << '\n';
+    for (const auto& line : bar.lines)
+        out_ << "  " << colourDigit(line.colour) << ' ' << quoted(line.text) << '\n';
+}
+
+std::optional<bool> SimSession::exerciseCommand(const std::vector<std::string>& w,
+                                                std::string& error) {
+    const std::string& cmd = w[0];
+    if (cmd == "seed") {
+        std::uint32_t n = 0;
+        const auto* end = w.size() == 2 ? w[1].data() + w[1].size() : nullptr;
+        if (!end || std::from_chars(w[1].data(), end, n).ptr != end) {
+            error = "seed needs a whole number";
+            return false;
+        }
+        exercise_->seed(n);
+        return true;
+    }
+    if (cmd != "exercise") return std::nullopt;
+    auto& c = *controller_;
+    auto& e = *exercise_;
+    if (w.size() == 1) {
+        c.run([&] { e.FRGButClick(); });
+        if (!e.seriesRunning()) out_ << "series: over\n";
+        printExercise();
+        return true;
+    }
+    if (w.size() == 2 && w[1] == "end") {
+        c.run([&] { e.EndFrgClick(); });
+        return true;
+    }
+    if (w.size() == 3 && w[1] == "task") {
+        int n = 0;
+        const auto* end = w[2].data() + w[2].size();
+        const auto parsed = std::from_chars(w[2].data(), end, n);
+        if (parsed.ptr != end || n < 1) {
+            error = "exercise task needs a task number";
+            return false;
+        }
+        c.run([&] { e.showTask(n); });
+        printExercise();
+        return true;
+    }
+    error = "exercise takes nothing, \"end\" or \"task N\"";
     return false;
 }
 

@@ -5,12 +5,15 @@
 // transcripts, so its commands and output format stay stable.
 #include "Clock.h"
 #include "Controller.h"
+#include "Exercises.h"
 #include "Services.h"
 #include "TimerBank.h"
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace brelvox {
 
@@ -28,18 +31,24 @@ public:
     int runScript(std::istream& script, std::ostream& err);
 
     Controller& controller() { return *controller_; }
+    ExerciseMode& exercise() { return *exercise_; }
 
 private:
     class PrintingServices;
     void print();
     // The open guidance topic and its lines.
     void printGuide();
+    // "seed N" and the "exercise ..." commands: nothing when the line is
+    // not one of them, else what execute() returns for it.
+    std::optional<bool> exerciseCommand(const std::vector<std::string>& words, std::string& error);
+    void printExercise();
 
     std::ostream& out_;
     TimerBank timers_;
     std::unique_ptr<VirtualClock> clock_;
     std::unique_ptr<PrintingServices> services_;
     std::unique_ptr<Controller> controller_;
+    std::unique_ptr<ExerciseMode> exercise_;
 };
 
 } // namespace brelvox

@@ -1,171 +1,146 @@
-// Exercise tasks solved on the controller, right and with one thing wrong:
-// the controller reports what the learner did, and the check judges it.
+// The DSC exercise bar: how a series of tasks is drawn, shown and ended.
 #include "ControllerFixture.h"
-#include "ExerciseCheck.h"
-#include "SolutionScenarios.h"
+#include "Exercises.h"
+#include "WindowOperations.h"
 
-#include <sstream>
+#include <algorithm>
+#include <set>
 
 namespace brelvox::test {
 namespace {
 
-using namespace std::chrono_literals;
-using V = std::vector<std::string>;
-using KV = std::vector<std::pair<std::string, std::string>>;
+const std::string kNext = "N\xE4"
+                          "chste Frage";
 
-struct Walk {
-    const char* name;
-    KV expectation;
-    // Keys as the learner presses them: key names, digits typed one after
-    // the other, "+Ns" to let N seconds pass, and "alert" / "routine" for a
-    // received distress alert or routine call arriving.
-    const char* right;
-    const char* wrong;
-    V wrongLines; // the verdict of the wrong walk
-};
-
-void PrintTo(const Walk& w, std::ostream* os) {
-    *os << w.name;
-}
-
-// A controller whose events are recorded as the exercise records them.
-class ExerciseWalk : public ControllerFixture {
+class ExerciseScenario : public ControllerFixture {
 protected:
     void SetUp() override {
         ControllerFixture::SetUp();
-        recorder = std::make_unique<ExerciseRecorder>(*c);
+        exercise = std::make_unique<ExerciseMode>(*c);
     }
-    void TearDown() override { recorder.reset(); }
-
-    void walk(const std::string& keys) {
-        std::istringstream in(keys);
-        for (std::string token; in >> token;) {
-            if (token == "alert")
-                c->run([&] { StartDistressReception(*c); });
-            else if (token == "peer")
-                c->click(PanelControl::PeerClr);
-            else if (token == "routine")
-                c->run([&] { StartRefusedRoutineCall(*c); });
-            else if (token.front() == '+')
-                advance(std::chrono::seconds(std::stoi(token.substr(1))));
-            else if (std::isdigit(static_cast<unsigned char>(token.front())))
-                type(token);
-            else
-                press(token);
-        }
+    // One press of "DSC-Fragen" / "Nächste Frage"; the task it shows.
+    int next() {
+        c->run([&] { exercise->FRGButClick(); });
+        return exercise->shownTask();
     }
-
-    std::unique_ptr<ExerciseRecorder> recorder;
+    std::unique_ptr<ExerciseMode> exercise;
 };
 
-class ExerciseScenario : public ExerciseWalk, public ::testing::WithParamInterface<Walk> {
-protected:
-    void SetUp() override {
-        ExerciseWalk::SetUp();
-        expectation = parseExpectation(GetParam().expectation);
-        ASSERT_TRUE(expectation.checkable()) << expectation.problem;
-    }
-    // The task is shown: the recorder starts empty, as on a fresh task.
-    ExerciseCheck solve(const std::string& keys) {
-        press("RST");
-        recorder->clear();
-        walk(keys);
-        return check(expectation, recorder->events());
-    }
-
-    Expectation expectation;
-};
-
-TEST_P(ExerciseScenario, RightWalkIsRightAndOneWrongFieldIsNamed) {
-    const Walk& w = GetParam();
-    const ExerciseCheck right = solve(w.right);
-    EXPECT_TRUE(right.right) << ::testing::PrintToString(right.verdictLines());
-    EXPECT_EQ(right.verdictLines().front().rfind("Richtig: ", 0), 0u);
-    EXPECT_TRUE(services.errors.empty()) << services.errors.front();
-
-    const ExerciseCheck wrong = solve(w.wrong);
-    EXPECT_FALSE(wrong.right);
-    EXPECT_EQ(wrong.verdictLines(), w.wrongLines);
+TEST_F(ExerciseScenario, OneTaskEndsTheSeriesAtTheFirstPress) {
+    state().MaxQuestions = 1;
+    exercise->seed(7);
+    EXPECT_EQ(next(), 0);
+    EXPECT_EQ(exercise->bar().caption, "DSC-Fragen");
+    EXPECT_TRUE(exercise->bar().lines.empty());
+    EXPECT_FALSE(exercise->seriesRunning());
 }
 
-const Walk kWalks[] = {
-    {"DistressAlertWithDetails",
-     {{"expect", "call"},
-      {"call", "distress alert"},
-      {"nature", "flooding"},
-      {"position", "53:33N 006:33E"},
-      {"time", "12:00"}},
-     "SOS ENT NEXT NEXT ENT ENT SOS ENT +4 peer",
-     "SOS ENT NEXT ENT ENT SOS ENT +4 peer",
-     {"Erwartet: Notfallart flooding \u2013 gesendet: Notfallart fire, explosion"}},
-    {"SelectiveCallWithChannel",
-     {{"expect", "call"},
-      {"call", "selective call"},
-      {"address", "211222330"},
-      {"priority", "routine"},
-      {"channel", "72"}},
-     "CALL ENT NEXT ENT 211222330 ENT NEXT NEXT NEXT NEXT NEXT NEXT CLR 72 ENT ENT CALL ENT",
-     "CALL ENT NEXT ENT 211222330 ENT NEXT NEXT NEXT NEXT NEXT NEXT ENT CALL ENT",
-     {"Erwartet: Kanal 72 \u2013 gesendet: kein Arbeitskanal"}},
-    {"GroupCall",
-     {{"expect", "call"}, {"call", "group call"}, {"address", "021112223"}},
-     "CALL ENT NEXT NEXT NEXT ENT NEXT NEXT NEXT NEXT NEXT NEXT NEXT NEXT NEXT ENT ENT 021112223 "
-     "ENT CALL ENT",
-     "CALL ENT NEXT NEXT NEXT ENT NEXT NEXT NEXT NEXT NEXT NEXT NEXT NEXT NEXT ENT ENT 021112224 "
-     "ENT CALL ENT",
-     {"Erwartet: MMSI 021112223 \u2013 gesendet: MMSI 021112224"}},
-    {"ReceivedAlertAcknowledged",
-     {{"expect", "ackn"}, {"distressed", "211234560"}},
-     "alert CLR CALL CALL 4 CALL CALL ENT",
-     "alert CLR CALL CALL 4 CALL CALL RST",
-     {"Erwartet: Bestätigung des Notalarms, Schiff in Not 211234560 \u2013 gesendet: nichts"}},
-    {"ReceivedAlertRelayedToAllShips",
-     {{"expect", "relay"}, {"address", "all ships"}, {"distressed", "211234560"}},
-     "alert CLR CALL CALL 3 CALL NEXT ENT CALL ENT",
-     "alert CLR CALL CALL 4 CALL CALL ENT",
-     {"Erwartet: Weiterleitung des Notalarms, an alle Schiffe, Schiff in Not 211234560 \u2013 "
-      "gesendet: nichts"}},
-    {"RefusalBusy",
-     {{"expect", "reply"}, {"answer", "unable"}, {"reason", "busy"}},
-     "routine CALL 1 NEXT NEXT NEXT NEXT CLR NEXT ENT ENT CALL ENT",
-     "routine CALL 1 NEXT NEXT NEXT NEXT CLR NEXT NEXT ENT ENT CALL ENT",
-     {"Erwartet: Grund busy \u2013 gesendet: Grund equipment disabled"}},
-    {"MemoryEntryWithName",
-     {{"expect", "memory"},
-      {"list", "mmsi"},
-      {"entry", "3"},
-      {"number", "211234560"},
-      {"name", "SEE"}},
-     "9 ENT NEXT NEXT NEXT CLR 211234560 ENT 7 2 NEXT 2 NEXT ENT",
-     "9 ENT NEXT NEXT NEXT CLR 211234560 ENT 7 2 NEXT ENT",
-     {"Erwartet: Name SEE \u2013 gespeichert: Name SE"}},
-    {"DateSet",
-     {{"expect", "clock"}, {"date", "24.12.2026"}, {"time", "14:30"}},
-     "2 NEXT ENT CLR 24122026143000 ENT ENT",
-     "2 NEXT ENT CLR 25122026143000 ENT ENT",
-     {"Erwartet: Datum 24.12.2026 \u2013 eingestellt: Datum 25.12.2026"}},
-    {"ModemTest",
-     {{"expect", "test"}, {"test", "modem"}},
-     "2 ENT ENT +3",
-     "2 ENT ENT RST",
-     {"Erwartet: Modemtest \u2013 ausgeführt: nichts"}},
-};
+// With five as the count a series shows four tasks of 1..4 without
+// repetition; only the first draw may be 0, which shows task 1, and task 1
+// may then come once more.
+TEST_F(ExerciseScenario, FiveMakesSeriesOfFourDifferentTasks) {
+    state().MaxQuestions = 5;
+    bool firstWasZero = false;
+    for (std::uint32_t seed = 0; seed < 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        exercise->seed(seed);
+        std::vector<int> shown;
+        for (int press = 0; press < 4; ++press) {
+            shown.push_back(next());
+            EXPECT_EQ(exercise->bar().caption, kNext);
+        }
+        const int first = exercise->AskedList[1];
+        EXPECT_EQ(shown[0], std::max(first, 1));
+        const std::vector<int> rest(shown.begin() + 1, shown.end());
+        EXPECT_EQ(std::set<int>(rest.begin(), rest.end()).size(), 3u);
+        for (int t : rest) {
+            EXPECT_GE(t, 1);
+            EXPECT_LE(t, 4);
+            if (first != 0) {
+                EXPECT_NE(t, first);
+            }
+        }
+        if (first == 0) firstWasZero = true;
 
-INSTANTIATE_TEST_SUITE_P(Tasks, ExerciseScenario, ::testing::ValuesIn(kWalks),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+        // The fifth press ends the series with the last task still shown;
+        // the next one starts a new series.
+        EXPECT_EQ(next(), shown.back());
+        EXPECT_EQ(exercise->bar().caption, "DSC-Fragen");
+        EXPECT_TRUE(exercise->bar().endEnabled);
+        next();
+        EXPECT_EQ(exercise->AskedCount, 1);
+        c->run([&] { exercise->EndFrgClick(); });
+    }
+    EXPECT_TRUE(firstWasZero) << "no seed drew 0 first; the quirk went untested";
+}
 
-// A polling call to a station is logged twice in its transmission: the
-// exercise sees one call, complete.
-TEST_F(ExerciseWalk, ACallLoggedTwiceIsOneEvent) {
-    int told = 0;
-    recorder->onEvent = [&](const ControllerEvent&) { ++told; };
-    walk("CALL ENT NEXT NEXT NEXT ENT NEXT NEXT ENT ENT 211222330 ENT CALL ENT");
-    EXPECT_EQ(told, 2);
-    ASSERT_EQ(recorder->events().size(), 1u);
-    const ControllerEvent& e = recorder->events().front();
-    EXPECT_EQ(e.field("call"), "polling call");
-    EXPECT_EQ(e.field("address"), "211222330");
-    EXPECT_EQ(e.field("priority"), "routine");
+TEST_F(ExerciseScenario, ASeedRepeatsTheSeries) {
+    state().MaxQuestions = 11;
+    auto series = [&] {
+        exercise->seed(42);
+        std::vector<int> tasks;
+        for (int i = 0; i < 10; ++i)
+            tasks.push_back(next());
+        c->run([&] { exercise->EndFrgClick(); });
+        return tasks;
+    };
+    EXPECT_EQ(series(), series());
+}
+
+// Whatever the stored count, a press ends and no draw leaves the list of
+// drawn tasks: the series runs to its end.
+TEST_F(ExerciseScenario, CountsOutOfRangeStillMakeSeriesThatEnd) {
+    const std::pair<int, int> kCases[] = {{0, 0}, {-4, 0}, {400, 158}, {159, 158}};
+    for (const auto& [stored, tasks] : kCases) {
+        SCOPED_TRACE(stored);
+        state().MaxQuestions = stored;
+        exercise->seed(1);
+        int presses = 0;
+        do {
+            next();
+            ++presses;
+        } while (exercise->seriesRunning() && presses < 1000);
+        EXPECT_EQ(presses, tasks + 1);
+        c->run([&] { exercise->EndFrgClick(); });
+    }
+}
+
+TEST_F(ExerciseScenario, TheListLaysOutByItsWidth) {
+    writeFile(dir.path() / "aufgabe.gms", "[1]\r\n1=Titel\r\n2=Zeile zwei\r\n4=Zeile vier\r\n");
+    using L = ExerciseLine;
+    using C = ListColour;
+    c->run([&] { exercise->LoadM3(0); });
+    EXPECT_EQ(exercise->bar().lines, (std::vector<L>{{"  Titel", C::Red},
+                                                     {"  Zeile zwei", C::Blue},
+                                                     {"  ", C::Blue},
+                                                     {"  Zeile vier", C::Blue}}));
+    exercise->setListWidth(ExerciseMode::kWideList);
+    EXPECT_EQ(exercise->bar().lines, (std::vector<L>{{" ", C::White},
+                                                     {"     Titel", C::Red},
+                                                     {"     Zeile zwei", C::Blue},
+                                                     {"     ", C::Blue},
+                                                     {"     Zeile vier", C::Blue}}));
+    c->run([&] { exercise->EndFrgClick(); });
+    EXPECT_TRUE(exercise->bar().lines.empty());
+    EXPECT_FALSE(exercise->bar().listEnabled);
+    EXPECT_FALSE(exercise->bar().endEnabled);
+
+    std::filesystem::remove(dir.path() / "aufgabe.gms");
+    c->run([&] { exercise->LoadM3(1); });
+    EXPECT_TRUE(exercise->bar().lines.empty());
+    EXPECT_EQ(exercise->shownTask(), 0);
+}
+
+TEST_F(ExerciseScenario, TheConfiguredCountIsKeptInRangeInBothFiles) {
+    for (const auto& [asked, kept] : {std::pair{400, 159}, {0, 1}, {20, 20}}) {
+        DeviceConfiguration d = LoadConfiguration(*c);
+        d.maxQuestions = asked;
+        c->run([&] { StoreConfiguration(*c, d); });
+        EXPECT_EQ(state().MaxQuestions, kept);
+        EXPECT_EQ(ini("MaxFrage", "F"), std::to_string(kept));
+        EXPECT_EQ(IniFile((dir.path() / "aufgabe.gms").string()).find("MaxFrage", "F"),
+                  std::to_string(kept));
+    }
 }
 
 } // namespace

@@ -345,6 +345,8 @@ TEST_F(ConfigTest, OpensWithTheStoredValuesAndTheirDefaults) {
          1, 0, 0, 1, 1, 1},
         {"[MaxFrage]\r\nF=400\r\n", 1, 0, 0, 1, 1, 159},
     };
+    // Without an exercise file only the spin box's own bounds hold.
+    std::filesystem::remove(dir / "aufgabe.gms");
     for (const auto& k : cases) {
         writeFile(dir / "cdu.ini", k.ini);
         ConfigDialog dialog(controller(), window.get());

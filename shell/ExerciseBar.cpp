@@ -1,0 +1,103 @@
+#include "ExerciseBar.h"
+
+#include "ControllerHost.h"
+#include "Layout.h"
+#include "PowerSwitch.h"
+#include "TextCodec.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace brelvox {
+
+namespace {
+
+QColor colourOf(ListColour colour) {
+    switch (colour) {
+    case ListColour::White:
+        return Qt::white;
+    case ListColour::Black:
+        return Qt::black;
+    case ListColour::Red:
+        return QColor(0xc0, 0, 0);
+    case ListColour::Blue:
+        return QColor(0, 0, 0xc0);
+    case ListColour::Green:
+        return QColor(0, 0x80, 0);
+    }
+    return Qt::black;
+}
+
+} // namespace
+
+ExerciseBar::ExerciseBar(ControllerHost& host, PowerSwitch* power, QWidget* parent)
+    : QWidget(parent), host_(host), exercise_(std::make_unique<ExerciseMode>(host.controller())),
+      power_(power) {
+    setAttribute(Qt::WA_StyledBackground);
+    setObjectName(QStringLiteral("Panel12"));
+    setFixedHeight(100);
+    FRGBut_ = new QPushButton(this);
+    FRGBut_->setObjectName(QStringLiteral("FRGBut"));
+    EndFrg_ = new QPushButton(QStringLiteral("Fragen Ende"), this);
+    EndFrg_->setObjectName(QStringLiteral("EndFrg"));
+    for (auto* b : {FRGBut_, EndFrg_})
+        b->setFocusPolicy(Qt::NoFocus);
+    M3_ = new QListWidget(this);
+    M3_->setObjectName(QStringLiteral("M3"));
+    M3_->setFocusPolicy(Qt::NoFocus);
+    M3_->setSelectionMode(QAbstractItemView::NoSelection);
+    M3_->setUniformItemSizes(true);
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(13);
+    M3_->setFont(font);
+    power_->setParent(this);
+    label_ = new QLabel(QStringLiteral("Power"), this);
+    label_->setAlignment(Qt::AlignHCenter);
+    connect(FRGBut_, &QPushButton::clicked, this, &ExerciseBar::FRGButClick);
+    connect(EndFrg_, &QPushButton::clicked, this, &ExerciseBar::EndFrgClick);
+    refresh();
+}
+
+ExerciseBar::~ExerciseBar() = default;
+
+void ExerciseBar::FRGButClick() {
+    host_.run([this] { exercise_->FRGButClick(); });
+    refresh();
+}
+
+void ExerciseBar::EndFrgClick() {
+    host_.run([this] { exercise_->EndFrgClick(); });
+    refresh();
+}
+
+void ExerciseBar::refresh() {
+    const auto& bar = exercise_->bar();
+    FRGBut_->setText(toQt(bar.caption));
+    EndFrg_->setEnabled(bar.endEnabled);
+    M3_->setEnabled(bar.listEnabled);
+    // White while a series runs, the colour of a button face while idle.
+    M3_->setStyleSheet(bar.listEnabled ? QStringLiteral("#M3 { background: white; }")
+                                       : QStringLiteral("#M3 { background: palette(button); }"));
+    M3_->clear();
+    for (const auto& line : bar.lines) {
+        auto* item = new QListWidgetItem(toQt(line.text), M3_);
+        item->setForeground(colourOf(line.colour));
+        item->setSizeHint(QSize(0, 16));
+    }
+}
+
+void ExerciseBar::resizeEvent(QResizeEvent*) {
+    const int switchWidth = 40;
+    const auto g = exerciseBarGeometry(size(), 120, switchWidth);
+    FRGBut_->setGeometry(g.questionsButton);
+    EndFrg_->setGeometry(g.endButton);
+    M3_->setGeometry(g.list);
+    power_->setGeometry(QRect(g.powerSwitch, QSize(switchWidth, height() - 26)));
+    label_->setGeometry(QRect(g.powerLabel.x() - 24, g.powerLabel.y(), 48, 16));
+    exercise_->setListWidth(g.list.width());
+    refresh();
+}
+
+} // namespace brelvox

@@ -1,0 +1,48 @@
+#pragma once
+// Panel12: the DSC exercise bar below the controller, with the power switch
+// at its right end. "DSC-Fragen" / "Nächste Frage" (FRGBut), "Fragen Ende"
+// (EndFrg) and the task list M3 draw the exercise logic of the core.
+#include "Exercises.h"
+
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace brelvox {
+
+class ControllerHost;
+class PowerSwitch;
+
+class ExerciseBar final : public QWidget {
+    Q_OBJECT
+public:
+    ExerciseBar(ControllerHost& host, PowerSwitch* power, QWidget* parent);
+    ~ExerciseBar() override;
+
+    ExerciseMode& exercise() { return *exercise_; }
+    QPushButton* FRGBut() const { return FRGBut_; }
+    QPushButton* EndFrg() const { return EndFrg_; }
+    QListWidget* M3() const { return M3_; }
+
+    void FRGButClick();
+    void EndFrgClick();
+    // Draws the bar from the exercise state.
+    void refresh();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    ControllerHost& host_;
+    std::unique_ptr<ExerciseMode> exercise_;
+    PowerSwitch* power_;
+    QPushButton* FRGBut_;
+    QPushButton* EndFrg_;
+    QListWidget* M3_;
+    QLabel* label_;
+};
+
+} // namespace brelvox

@@ -1,0 +1,113 @@
+// The exercise bar below the controller draws the exercise logic: its
+// buttons start, continue and end a series, and the list shows the task in
+// the layout and colours of its width.
+#include "ExerciseBar.h"
+#include "ControllerFixture.h"
+#include "ControllerHost.h"
+#include "IniFile.h"
+#include "MainWindow.h"
+#include "TextCodec.h"
+#include "UserDialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace brelvox::test {
+namespace {
+
+class SilentDialogs final : public UserDialogs {
+public:
+    void error(QWidget*, const QString&, const QString&) override {}
+    void information(QWidget*, const QString&, const QString&) override {}
+    bool question(QWidget*, const QString&, const QString&) override { return true; }
+};
+
+class ExerciseBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        copyShippedData(dir.path());
+        window = std::make_unique<MainWindow>(
+            ProgramPaths::oneFolder(QString::fromStdString(dir.str())), dialogs);
+    }
+    void showAt(int width) {
+        window->resize(width, 600);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->TBtn1Click();
+        QApplication::processEvents();
+        bar = window->exerciseBar();
+    }
+    QStringList texts() const {
+        QStringList out;
+        for (int i = 0; i < bar->M3()->count(); ++i)
+            out << bar->M3()->item(i)->text();
+        return out;
+    }
+    QString taskLine(int task, int key) {
+        return toQt(IniFile((dir / "aufgabe.gms").string())
+                        .read(std::to_string(task), std::to_string(key), ""));
+    }
+
+    TempDir dir;
+    SilentDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    ExerciseBar* bar = nullptr;
+};
+
+TEST_F(ExerciseBarTest, ASeriesRunsFromTheButtonsAndEnds) {
+    showAt(1024);
+    EXPECT_EQ(bar->FRGBut()->text(), QStringLiteral("DSC-Fragen"));
+    EXPECT_TRUE(bar->FRGBut()->isEnabled());
+    EXPECT_FALSE(bar->EndFrg()->isEnabled());
+    EXPECT_FALSE(bar->M3()->isEnabled());
+
+    bar->exercise().seed(3);
+    QTest::mouseClick(bar->FRGBut(), Qt::LeftButton);
+    EXPECT_EQ(bar->FRGBut()->text(), QStringLiteral("Nächste Frage"));
+    EXPECT_TRUE(bar->EndFrg()->isEnabled());
+    EXPECT_TRUE(bar->M3()->isEnabled());
+    // A wide list: a white spacer line, then the task, title in red.
+    const int task = bar->exercise().shownTask();
+    ASSERT_GE(task, 1);
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral(" "), "     " + taskLine(task, 1),
+                                    "     " + taskLine(task, 2), "     " + taskLine(task, 3),
+                                    "     " + taskLine(task, 4)}));
+    EXPECT_EQ(bar->M3()->item(1)->foreground().color(), QColor(0xc0, 0, 0));
+    EXPECT_EQ(bar->M3()->item(2)->foreground().color(), QColor(0, 0, 0xc0));
+
+    QTest::mouseClick(bar->EndFrg(), Qt::LeftButton);
+    EXPECT_EQ(bar->FRGBut()->text(), QStringLiteral("DSC-Fragen"));
+    EXPECT_FALSE(bar->EndFrg()->isEnabled());
+    EXPECT_FALSE(bar->M3()->isEnabled());
+    EXPECT_EQ(bar->M3()->count(), 0);
+}
+
+TEST_F(ExerciseBarTest, ANarrowListShowsFourLines) {
+    showAt(640);
+    ASSERT_LT(bar->M3()->width(), ExerciseMode::kWideList);
+    QTest::mouseClick(bar->FRGBut(), Qt::LeftButton);
+    const int task = bar->exercise().shownTask();
+    ASSERT_GE(task, 1);
+    EXPECT_EQ(texts(), (QStringList{"  " + taskLine(task, 1), "  " + taskLine(task, 2),
+                                    "  " + taskLine(task, 3), "  " + taskLine(task, 4)}));
+}
+
+TEST_F(ExerciseBarTest, TheConfigurationEndsARunningSeries) {
+    showAt(1024);
+    QTest::mouseClick(bar->FRGBut(), Qt::LeftButton);
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    window->BitBtn3Click();
+    EXPECT_EQ(bar->FRGBut()->text(), QStringLiteral("DSC-Fragen"));
+    EXPECT_EQ(bar->M3()->count(), 0);
+}
+
+} // namespace
+} // namespace brelvox::test

@@ -1,0 +1,84 @@
+// The simulator's exercise commands, as instructors script them.
+#include "ControllerFixture.h"
+#include "Cp1252.h"
+#include "IniFile.h"
+#include "SimSession.h"
+
+#include <sstream>
+
+namespace brelvox::test {
+namespace {
+
+struct Run {
+    std::string out, err;
+    int status = 0;
+};
+
+Run runSim(const std::string& script, int maxQuestions = 11) {
+    TempDir dir;
+    copyShippedData(dir.path());
+    IniFile((dir.path() / "cdu.ini").string()).write("MaxFrage", "F", std::to_string(maxQuestions));
+    std::ostringstream out, err;
+    SimSession session(dir.str(), fixedStart(), out);
+    std::istringstream in(script);
+    Run r;
+    r.status = session.runScript(in, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+// The list of a task as the simulator prints it, from the shipped file.
+std::string taskLines(int task) {
+    IniFile file((shippedDataDir() / "aufgabe.gms").string());
+    std::string out = "task: " + std::to_string(task) + "\n";
+    for (int key = 1; key <= 4; ++key)
+        out += std::string("  ") + (key == 1 ? '2' : '3') + " \"  " +
+               cp1252ToUtf8(file.read(std::to_string(task), std::to_string(key), "")) + "\"\n";
+    return out;
+}
+
+TEST(SimExercise, ASeriesOfTwoShowsTaskOneAndEndsAtTheNextPress) {
+    const auto r = runSim("seed 5\nexercise\nexercise\nexercise end\n", 2);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, taskLines(1) + "series: over\n" + taskLines(1));
+}
+
+TEST(SimExercise, TheSameSeedDrawsTheSameTasks) {
+    const std::string script = "seed 99\nexercise\nexercise\nexercise\n";
+    const auto a = runSim(script);
+    EXPECT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, runSim(script).out);
+    EXPECT_NE(a.out.find("task: "), std::string::npos);
+}
+
+// A task that starts from a received call puts the controller into that
+// situation, without the guidance that would give the solution away.
+TEST(SimExercise, ATaskShownDirectlySetsUpItsSituation) {
+    const auto r = runSim("exercise task 3\nprint\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind(taskLines(3), 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("display: \"D00: 211234560; CH16; S\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("guide: 0\n"), std::string::npos) << r.out;
+}
+
+TEST(SimExercise, EveryShippedTaskCanBeShown) {
+    std::string script;
+    for (int task = 1; task <= 31; ++task)
+        script += "exercise task " + std::to_string(task) + "\npress RST\n";
+    const auto r = runSim(script);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("error:"), std::string::npos) << r.out;
+}
+
+TEST(SimExercise, BadExerciseLinesStopTheScript) {
+    for (const char* line : {"seed\n", "seed -1\n", "seed x\n", "exercise later\n",
+                             "exercise task 0\n", "exercise task x\n"}) {
+        const auto r = runSim(line);
+        EXPECT_EQ(r.status, 2) << line;
+        EXPECT_FALSE(r.err.empty()) << line;
+    }
+}
+
+} // namespace
+} // namespace brelvox::test
