@@ -2,6 +2,7 @@
 // The exam window: sheet choice, question, answer, the function buttons and
 // the catalogue behind them. The controls keep the names of the window's
 // definition so the behaviour can be followed into the code.
+#include "ChoiceSheet.h"
 #include "ExamRun.h"
 #include "ExamState.h"
 #include "Provision.h"
@@ -15,6 +16,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -80,9 +82,12 @@ struct ExamEnvironment {
     std::function<qint64()> wallClock;
     std::filesystem::path
         tempRoot; // where the private catalogue directory goes; empty: the system's
+    // The draw of the multiple-choice sheets; empty: a new one every time.
+    std::optional<std::uint32_t> choiceSeed;
 };
 
 class WavePlayer;
+class ResultsPanel;
 
 class TfrmSRCFragen : public QMainWindow, public ConfigHost, public RunView {
     Q_OBJECT
@@ -98,6 +103,8 @@ public:
     ExamRun& run() { return run_; }
     // Moves the run's clock on and shows the result (with virtual time).
     void advanceTime(Millis ms);
+    // The questions with answer choices; empty when the catalogue has none.
+    const std::vector<ChoiceQuestion>& choicePool() const { return choicePool_; }
     const std::filesystem::path& catalogueDirectory() const { return catalogue_.directory(); }
     QString statusText() const;
 
@@ -119,6 +126,8 @@ public:
     void Hotline1Click();
     bool FormKeyDown(QKeyEvent* e);
     void ApplicationHint(const QString& hint);
+    void MCPruefClick();
+    void MCUebungClick();
 
     QGroupBox* GroupBox1;
     SheetList* FBwahl;
@@ -126,6 +135,9 @@ public:
     QCheckBox* KPruef;
     QCheckBox* NormPruef;
     QLabel* Label3;
+    QPushButton* MCPruef;
+    QPushButton* MCUebung;
+    ResultsPanel* GroupBox6;
 
     QGroupBox* GroupBox2;
     QLabel* Label10;
@@ -229,6 +241,7 @@ private:
     ExtractedCatalogue catalogue_;
     std::optional<QuestionTable> table_;
     ExamRun run_;
+    std::vector<ChoiceQuestion> choicePool_;
     WavePlayer* player_;
     QTimer clock_;
     QElapsedTimer wall_;

@@ -1,0 +1,127 @@
+#include "ExamResults.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <iterator>
+
+namespace quenlit {
+namespace {
+
+using brelvox::LearnerResult;
+
+std::optional<LearnerResult> valid(LearnerResult r) {
+    // Only what the file's readers take back is written; anything else
+    // would be a line that silently disappears.
+    if (!brelvox::parseLearnerResult(brelvox::formatLearnerResult(r))) return std::nullopt;
+    return r;
+}
+
+bool isKind(const LearnerResult& r, const char* kind) {
+    return r.kind == kind;
+}
+
+} // namespace
+
+const QString kChoiceSheetName = QStringLiteral("Prüfungsbogen (Multiple Choice)");
+
+std::optional<LearnerResult> freeTextResult(const ReportInput& in, const ReportFigures& f,
+                                            const std::string& when) {
+    const bool finished =
+        in.EndedByExpiry || (in.QuestionCount > 0 && in.Answered >= in.QuestionCount);
+    if (!finished || in.TotalPoints <= 0) return std::nullopt;
+    LearnerResult r;
+    r.when = when;
+    r.kind = kFreeTextResultKind;
+    r.item = in.SheetText.toStdString();
+    r.max = in.TotalPoints;
+    r.score = std::clamp(in.EarnedPoints, 0, in.TotalPoints);
+    r.passed = f.Passed;
+    return valid(r);
+}
+
+std::optional<LearnerResult> choiceResult(const ChoiceScore& score, int questions,
+                                          const std::string& when) {
+    LearnerResult r;
+    r.when = when;
+    r.kind = kChoiceResultKind;
+    r.item = kChoiceSheetName.toStdString();
+    r.max = questions;
+    r.score = std::clamp(score.right, 0, std::max(questions, 0));
+    r.passed = score.passed();
+    return valid(r);
+}
+
+std::optional<LearnerResult> practiceResult(const QString& area, int firstTimeRight, int questions,
+                                            const std::string& when) {
+    LearnerResult r;
+    r.when = when;
+    r.kind = kPracticeResultKind;
+    r.item = area.toStdString();
+    r.max = questions;
+    r.score = std::clamp(firstTimeRight, 0, std::max(questions, 0));
+    r.passed = r.score * 5 >= r.max * 4;
+    return valid(r);
+}
+
+std::vector<LearnerResult> examResults(const std::vector<LearnerResult>& all) {
+    std::vector<LearnerResult> out;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(out), [](const LearnerResult& r) {
+        return isKind(r, kFreeTextResultKind) || isKind(r, kChoiceResultKind) ||
+               isKind(r, kPracticeResultKind);
+    });
+    return out;
+}
+
+std::vector<LearnerResult> latestResults(const std::vector<LearnerResult>& all, std::size_t n) {
+    std::vector<LearnerResult> out = examResults(all);
+    if (out.size() > n) out.erase(out.begin(), out.end() - static_cast<std::ptrdiff_t>(n));
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+QString resultLine(const LearnerResult& r) {
+    const QDateTime when = QDateTime::fromString(QString::fromStdString(r.when), Qt::ISODate);
+    const QString date = when.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    const QString item = QString::fromStdString(r.item).trimmed();
+    const QString verdict =
+        r.passed ? QStringLiteral("bestanden") : QStringLiteral("nicht bestanden");
+    QString what;
+    if (isKind(r, kChoiceResultKind))
+        what = QStringLiteral("%1  %2 Fehler  %3").arg(item).arg(r.max - r.score).arg(verdict);
+    else if (isKind(r, kFreeTextResultKind))
+        what = QStringLiteral("%1  %2 von %3 Punkten  %4")
+                   .arg(item)
+                   .arg(r.score)
+                   .arg(r.max)
+                   .arg(verdict);
+    else
+        what = QStringLiteral("Übung %1  %2 von %3 auf Anhieb richtig")
+                   .arg(item)
+                   .arg(r.score)
+                   .arg(r.max);
+    return date + QStringLiteral("  ") + what;
+}
+
+std::vector<ChartPoint> choiceErrorSeries(const std::vector<LearnerResult>& all, std::size_t n) {
+    std::vector<ChartPoint> out;
+    for (const LearnerResult& r : all) {
+        if (!isKind(r, kChoiceResultKind)) continue;
+        out.push_back({QDateTime::fromString(QString::fromStdString(r.when), Qt::ISODate),
+                       r.max - r.score, r.passed});
+    }
+    if (out.size() > n) out.erase(out.begin(), out.end() - static_cast<std::ptrdiff_t>(n));
+    return out;
+}
+
+bool recordResult(const QString& file, const LearnerResult& r) {
+    if (file.isEmpty()) return false;
+    return brelvox::appendLearnerResult(QFile::encodeName(file).toStdString(), r);
+}
+
+std::vector<LearnerResult> readResultsFile(const QString& file) {
+    if (file.isEmpty()) return {};
+    return brelvox::readLearnerResults(QFile::encodeName(file).toStdString());
+}
+
+} // namespace quenlit
