@@ -80,8 +80,12 @@ std::array<QString, kChoiceAnswers> shownAnswers(const ChoiceQuestion& q, const 
 AnswerChoices::AnswerChoices(QWidget* parent) : QWidget(parent), group_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("Answers"));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(6);
+    column->setContentsMargins(4, 8, 4, 4);
+    column->setSpacing(12);
+    // As easy to read as the question they answer.
+    QFont f = font();
+    f.setPointSizeF(f.pointSizeF() + 1.5);
+    setFont(f);
     for (int i = 0; i < kChoiceAnswers; ++i) {
         auto* b = new QRadioButton(this);
         b->setObjectName(QStringLiteral("Answer%1").arg(kLetters[i]));
@@ -108,12 +112,18 @@ void AnswerChoices::present(const std::array<QString, kChoiceAnswers>& answers, 
         b->setText(QStringLiteral("%1)  %2").arg(kLetters[i], text));
         b->setChecked(i == marked);
         b->setEnabled(enabled);
-        QString style;
-        if (right >= 0 && i == right)
-            style = QStringLiteral("color: #1d6e2e; font-weight: bold;");
-        else if (right >= 0 && i == marked)
-            style = QStringLiteral("color: #a01018;");
-        b->setStyleSheet(style);
+        // Colours and weight through palette and font: a style sheet here
+        // would drop the larger font the answers inherit.
+        QPalette colours = palette();
+        QFont shown = font();
+        if (right >= 0 && i == right) {
+            colours.setColor(QPalette::WindowText, QColor(0x1d, 0x6e, 0x2e));
+            shown.setBold(true);
+        } else if (right >= 0 && i == marked) {
+            colours.setColor(QPalette::WindowText, QColor(0xa0, 0x10, 0x18));
+        }
+        b->setPalette(colours);
+        b->setFont(shown);
     }
     group_->setExclusive(true);
 }

@@ -81,25 +81,21 @@ std::vector<LearnerResult> latestResults(const std::vector<LearnerResult>& all, 
 }
 
 QString resultLine(const LearnerResult& r) {
+    // Short enough for the narrow list beside the chart: the verdict must
+    // not be the part that is cut off.
     const QDateTime when = QDateTime::fromString(QString::fromStdString(r.when), Qt::ISODate);
-    const QString date = when.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    const QString date = when.toString(QStringLiteral("dd.MM.yy HH:mm"));
     const QString item = QString::fromStdString(r.item).trimmed();
     const QString verdict =
         r.passed ? QStringLiteral("bestanden") : QStringLiteral("nicht bestanden");
     QString what;
     if (isKind(r, kChoiceResultKind))
-        what = QStringLiteral("%1  %2 Fehler  %3").arg(item).arg(r.max - r.score).arg(verdict);
+        what = QStringLiteral("Multiple Choice: %1 Fehler, %2").arg(r.max - r.score).arg(verdict);
     else if (isKind(r, kFreeTextResultKind))
-        what = QStringLiteral("%1  %2 von %3 Punkten  %4")
-                   .arg(item)
-                   .arg(r.score)
-                   .arg(r.max)
-                   .arg(verdict);
+        what =
+            QStringLiteral("%1: %2/%3 Punkte, %4").arg(item).arg(r.score).arg(r.max).arg(verdict);
     else
-        what = QStringLiteral("Übung %1  %2 von %3 auf Anhieb richtig")
-                   .arg(item)
-                   .arg(r.score)
-                   .arg(r.max);
+        what = QStringLiteral("Übung %1: %2/%3 auf Anhieb").arg(item).arg(r.score).arg(r.max);
     return date + QStringLiteral("  ") + what;
 }
 

@@ -44,8 +44,8 @@ std::vector<brelvox::LearnerResult> examResults(const std::vector<brelvox::Learn
 std::vector<brelvox::LearnerResult> latestResults(const std::vector<brelvox::LearnerResult>& all,
                                                   std::size_t n);
 
-// One line of the results list: "13.12.2026 14:05  Prüfungsbogen (Multiple
-// Choice)  3 Fehler  bestanden".
+// One line of the results list: "13.12.26 14:05  Multiple Choice: 3 Fehler,
+// bestanden".
 QString resultLine(const brelvox::LearnerResult& r);
 
 // One bar of the progress chart.

@@ -30,8 +30,11 @@ void ProgressChart::paintEvent(QPaintEvent*) {
     p.drawText(title, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Fehler je Bogen"));
 
     const int axisLeft = fm.horizontalAdvance(QStringLiteral("24")) + 8;
-    const QRect plot(axisLeft, title.bottom() + 4, width() - axisLeft - 6,
-                     height() - title.bottom() - 4 - fm.height() - 4);
+    // The top value's label is centred on the plot's top edge: half a line
+    // of room keeps it off the title.
+    const int plotTop = title.bottom() + fm.height() / 2 + 4;
+    const QRect plot(axisLeft, plotTop, width() - axisLeft - 6,
+                     height() - plotTop - fm.height() - 4);
     if (plot.width() < 10 || plot.height() < 10) return;
 
     int top = 2 * kChoiceMaxErrors;
@@ -88,6 +91,8 @@ ResultsPanel::ResultsPanel(QWidget* parent)
     ErgebnisListe->setObjectName(QStringLiteral("ErgebnisListe"));
     ErgebnisListe->setFocusPolicy(Qt::NoFocus);
     ErgebnisListe->setSelectionMode(QAbstractItemView::NoSelection);
+    ErgebnisListe->setWordWrap(true);
+    ErgebnisListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ErgebnisListe->setToolTip(
         QStringLiteral("Die letzten %1 Ergebnisse, das neueste oben").arg(kListed));
     QFont small = ErgebnisListe->font();
@@ -97,7 +102,7 @@ ResultsPanel::ResultsPanel(QWidget* parent)
     row->setContentsMargins(8, 10, 8, 8);
     row->setSpacing(6);
     row->addWidget(ErgebnisChart, 2);
-    row->addWidget(ErgebnisListe, 3);
+    row->addWidget(ErgebnisListe, 4);
 }
 
 void ResultsPanel::reload(const QString& resultsFile) {

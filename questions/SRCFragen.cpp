@@ -464,7 +464,7 @@ void TfrmSRCFragen::buildWindow() {
     top->setSpacing(8);
     top->addWidget(GroupBox1, 3);
     top->addWidget(GroupBox2, 4);
-    top->addWidget(GroupBox6, 5);
+    top->addWidget(GroupBox6, 6);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(8, 6, 8, 4);
     layout->setSpacing(6);

@@ -450,10 +450,9 @@ TEST(ExamResults, TheWindowShowsTheLatestTenAndChartsTheChoiceSheets) {
     const auto latest = latestResults(all, 10);
     ASSERT_EQ(latest.size(), 10u);
     EXPECT_EQ(resultLine(latest[0]),
-              QStringLiteral("12.12.2026 10:00  Fragebogen 3  38 von 45 Punkten  bestanden"));
-    EXPECT_EQ(
-        resultLine(latest[1]),
-        QStringLiteral("12.12.2026 09:30  Prüfungsbogen (Multiple Choice)  4 Fehler  bestanden"));
+              QStringLiteral("12.12.26 10:00  Fragebogen 3: 38/45 Punkte, bestanden"));
+    EXPECT_EQ(resultLine(latest[1]),
+              QStringLiteral("12.12.26 09:30  Multiple Choice: 4 Fehler, bestanden"));
     EXPECT_EQ(latest[9].when, "2026-12-04T09:30:00") << "oldest shown; other kinds left out";
 
     const auto series = choiceErrorSeries(all, 20);

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <set>
@@ -93,6 +94,7 @@ TEST_F(ChoiceWindow, SittingASheetByKeyboardEndsInTheReportAndTheResult) {
     test::ModalWatcher dialogs([&](QWidget* modal) {
         if (auto* r = qobject_cast<TSRCAusw*>(modal)) {
             grabForReview(r, "choice-report");
+            EXPECT_EQ(r->Memo1->verticalScrollBar()->value(), 0) << "opens on the result";
             reportText = r->Memo1->toPlainText();
             fileWhileShown = QFile::exists(reportFile());
             r->BitBtn1->click();
@@ -275,7 +277,7 @@ TEST_F(ChoiceWindow, TheExamWindowOffersTheSheetAndShowsTheProgress) {
     EXPECT_EQ(w.MCPruef->text(), QStringLiteral("Prüfungsbogen (Multiple Choice)"));
     ASSERT_EQ(w.GroupBox6->ErgebnisListe->count(), 10);
     EXPECT_TRUE(w.GroupBox6->ErgebnisListe->item(0)->text().startsWith(
-        QStringLiteral("12.11.2026 18:00  Prüfungsbogen (Multiple Choice)  5 Fehler")));
+        QStringLiteral("12.11.26 18:00  Multiple Choice: 5 Fehler, bestanden")));
     EXPECT_EQ(w.GroupBox6->ErgebnisChart->points().size(), 12u);
 
     w.show();
@@ -291,6 +293,7 @@ TEST_F(ChoiceWindow, TheExamWindowOffersTheSheetAndShowsTheProgress) {
         if (auto* sheet = qobject_cast<TChoiceSheet*>(modal)) {
             if (drawn) return false;
             drawn = sheet->run().items().size();
+            grabForReview(sheet, "choice-question-shipped");
             sheet->run().choose(0);
             QMetaObject::invokeMethod(
                 sheet, [sheet] { sheet->Finish->click(); }, Qt::QueuedConnection);

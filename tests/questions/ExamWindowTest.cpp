@@ -507,7 +507,7 @@ TEST_F(ExamWindow, ExpiryWaitsForItsButtonAndTheReportGivesTheGroupsBack) {
     EXPECT_EQ(kept[0].score, 0);
     EXPECT_EQ(kept[0].max, 5);
     EXPECT_TRUE(w->GroupBox6->ErgebnisListe->item(0)->text().endsWith(
-        QStringLiteral("Fragebogen 1  0 von 5 Punkten  nicht bestanden")));
+        QStringLiteral("Fragebogen 1: 0/5 Punkte, nicht bestanden")));
     test::ModalWatcher again([](QWidget* modal) {
         if (!qobject_cast<TSRCAusw*>(modal)) return false;
         modal->close();
