@@ -21,7 +21,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <climits>
 #include <map>
 
 namespace quenlit {
@@ -139,7 +138,8 @@ TChoiceSheet::TChoiceSheet(QWidget* parent, const std::vector<ChoiceQuestion>& p
                                                        [this](int n) {
                                                            if (!module_.NotSound) player_->play(n);
                                                        }),
-      player_(new WavePlayer(this)) {
+      player_(new WavePlayer(this)),
+      clock_(run_.timers, environment.virtualTime, environment.wallClock, [this] { render(); }) {
     setObjectName(QStringLiteral("ChoiceSheet"));
     setWindowTitle(kChoiceSheetName);
     setFocusPolicy(Qt::StrongFocus);
@@ -228,12 +228,6 @@ TChoiceSheet::TChoiceSheet(QWidget* parent, const std::vector<ChoiceQuestion>& p
     connect(Finish, &QPushButton::clicked, this, [this] { act([&] { run_.wantsFinish = true; }); });
     connect(EndePr, &QPushButton::clicked, this, [this] { act([&] { run_.wantsFinish = true; }); });
 
-    clock_.setSingleShot(true);
-    connect(&clock_, &QTimer::timeout, this, [this] {
-        run_.timers.advanceTo(wallNow());
-        render();
-    });
-    wall_.start();
     resize(820, 600);
     render();
 }
@@ -241,25 +235,6 @@ TChoiceSheet::TChoiceSheet(QWidget* parent, const std::vector<ChoiceQuestion>& p
 TChoiceSheet::~TChoiceSheet() {
     clock_.stop();
     player_->stop();
-}
-
-qint64 TChoiceSheet::wallNow() const {
-    return environment_.wallClock ? environment_.wallClock() : wall_.elapsed();
-}
-
-void TChoiceSheet::syncClock() {
-    if (!environment_.virtualTime) run_.timers.advanceTo(wallNow());
-}
-
-void TChoiceSheet::armClock() {
-    if (environment_.virtualTime) return;
-    const auto next = run_.timers.nextDeadline();
-    if (!next) {
-        clock_.stop();
-        return;
-    }
-    const qint64 wait = std::max<qint64>(0, *next - wallNow());
-    clock_.start(static_cast<int>(std::min<qint64>(wait, INT_MAX)));
 }
 
 void TChoiceSheet::advanceTime(Millis ms) {
@@ -281,7 +256,7 @@ void TChoiceSheet::render() {
             QStringLiteral("Der Fragenkatalog enthält keine Fragen mit Antworten."));
         for (QWidget* w : std::initializer_list<QWidget*>{Answers, Back, Forward, Finish})
             w->setEnabled(false);
-        armClock();
+        clock_.arm();
         return;
     }
     const std::size_t at = run_.current();
@@ -307,7 +282,7 @@ void TChoiceSheet::render() {
         if (i == at) style += QStringLiteral(" border: 2px solid #1a3d80; font-weight: bold;");
         b->setStyleSheet(QStringLiteral("QToolButton { %1 }").arg(style));
     }
-    armClock();
+    clock_.arm();
 }
 
 void TChoiceSheet::keyPressEvent(QKeyEvent* e) {

@@ -6,11 +6,10 @@
 // and down move the mark, Enter goes on.
 #include "ChoiceSheet.h"
 #include "ExamState.h"
+#include "RunClock.h"
 #include "SRCFragen.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -81,9 +80,7 @@ protected:
 
 private:
     void render();
-    void syncClock();
-    void armClock();
-    qint64 wallNow() const;
+    void syncClock() { clock_.sync(); }
     void handIn();
     void score();
     template <typename F> void act(F&& f) {
@@ -97,8 +94,7 @@ private:
     ExamEnvironment environment_;
     ChoiceRun run_;
     WavePlayer* player_;
-    QTimer clock_;
-    QElapsedTimer wall_;
+    RunClock clock_;
     bool scored_ = false;
 };
 

@@ -10,9 +10,12 @@ namespace {
 
 using brelvox::LearnerResult;
 
-std::optional<LearnerResult> valid(LearnerResult r) {
-    // Only what the file's readers take back is written; anything else
-    // would be a line that silently disappears.
+// A result as the file's readers take it back, or nothing: anything else
+// would be a line that silently disappears.
+std::optional<LearnerResult> resultOf(const std::string& when, const char* kind,
+                                      const QString& item, int score, int max, bool passed) {
+    LearnerResult r{when, kind,  item.toStdString(), std::clamp(score, 0, std::max(max, 0)),
+                    max,  passed};
     if (!brelvox::parseLearnerResult(brelvox::formatLearnerResult(r))) return std::nullopt;
     return r;
 }
@@ -29,39 +32,22 @@ std::optional<LearnerResult> freeTextResult(const ReportInput& in, const ReportF
                                             const std::string& when) {
     const bool finished =
         in.EndedByExpiry || (in.QuestionCount > 0 && in.Answered >= in.QuestionCount);
-    if (!finished || in.TotalPoints <= 0) return std::nullopt;
-    LearnerResult r;
-    r.when = when;
-    r.kind = kFreeTextResultKind;
-    r.item = in.SheetText.toStdString();
-    r.max = in.TotalPoints;
-    r.score = std::clamp(in.EarnedPoints, 0, in.TotalPoints);
-    r.passed = f.Passed;
-    return valid(r);
+    if (!finished) return std::nullopt;
+    return resultOf(when, kFreeTextResultKind, in.SheetText, in.EarnedPoints, in.TotalPoints,
+                    f.Passed);
 }
 
 std::optional<LearnerResult> choiceResult(const ChoiceScore& score, int questions,
                                           const std::string& when) {
-    LearnerResult r;
-    r.when = when;
-    r.kind = kChoiceResultKind;
-    r.item = kChoiceSheetName.toStdString();
-    r.max = questions;
-    r.score = std::clamp(score.right, 0, std::max(questions, 0));
-    r.passed = score.passed();
-    return valid(r);
+    return resultOf(when, kChoiceResultKind, kChoiceSheetName, score.right, questions,
+                    score.passed());
 }
 
 std::optional<LearnerResult> practiceResult(const QString& area, int firstTimeRight, int questions,
                                             const std::string& when) {
-    LearnerResult r;
-    r.when = when;
-    r.kind = kPracticeResultKind;
-    r.item = area.toStdString();
-    r.max = questions;
-    r.score = std::clamp(firstTimeRight, 0, std::max(questions, 0));
-    r.passed = r.score * 5 >= r.max * 4;
-    return valid(r);
+    // Passed, like the other exercises, with at least 80 % right.
+    return resultOf(when, kPracticeResultKind, area, firstTimeRight, questions,
+                    firstTimeRight * 5 >= questions * 4);
 }
 
 std::vector<LearnerResult> examResults(const std::vector<LearnerResult>& all) {

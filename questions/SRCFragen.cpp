@@ -43,7 +43,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <climits>
 
 namespace quenlit {
 namespace {
@@ -141,7 +140,10 @@ TfrmSRCFragen::TfrmSRCFragen(QWidget* owner, ModuleState& module,
                              Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                              Qt::WindowCloseButtonHint),
       module_(module), environment_(environment), run_(module, state_, *this),
-      player_(new WavePlayer(this)) {
+      player_(new WavePlayer(this)),
+      // The run's three timers live on its own clock; one system timer
+      // wakes the run when the next of them is due.
+      clock_(run_.timers, environment.virtualTime, environment.wallClock, [this] { render(); }) {
     setObjectName(QStringLiteral("frmSRCFragen"));
     setWindowTitle(kWindowCaption);
     setWindowIcon(examWindowIcon());
@@ -152,15 +154,6 @@ TfrmSRCFragen::TfrmSRCFragen(QWidget* owner, ModuleState& module,
     resize(800, 600);
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-
-    // The run's three timers live on its own clock; one system timer wakes
-    // the run when the next of them is due.
-    clock_.setSingleShot(true);
-    connect(&clock_, &QTimer::timeout, this, [this] {
-        run_.timers.advanceTo(wallNow());
-        render();
-    });
-    wall_.start();
 
     // Creation, step by step. Layout at 96 dpi is what Qt's device-independent
     // pixels give us anyway.
@@ -673,22 +666,7 @@ void TfrmSRCFragen::render() {
     if (p.Panel3Visible && !warningBefore) PACheck->setFocus();
     if (expiryNow && !expiryBefore) EndePr->setFocus();
     if ((warningBefore && !p.Panel3Visible) || (expiryBefore && !expiryNow)) RichView1->setFocus();
-    armClock();
-}
-
-void TfrmSRCFragen::syncClock() {
-    if (!environment_.virtualTime) run_.timers.advanceTo(wallNow());
-}
-
-void TfrmSRCFragen::armClock() {
-    if (environment_.virtualTime) return;
-    const auto next = run_.timers.nextDeadline();
-    if (!next) {
-        clock_.stop();
-        return;
-    }
-    const qint64 wait = std::max<qint64>(0, *next - wallNow());
-    clock_.start(static_cast<int>(std::min<qint64>(wait, INT_MAX)));
+    clock_.arm();
 }
 
 // ---- What the run asks of the window ----

@@ -7,10 +7,10 @@
 #include "ExamState.h"
 #include "Provision.h"
 #include "QuestionTable.h"
+#include "RunClock.h"
 #include "SRCconf.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTextEdit>
@@ -220,7 +220,6 @@ private:
     // Shows what the run has written into its panel, then arms the clock
     // for the run's next timer.
     void render();
-    void armClock();
     // Runs one event of the run and shows its result.
     template <typename F> void act(F&& f) {
         syncClock();
@@ -229,10 +228,7 @@ private:
     }
     // Brings the run's clock up to the wall clock before an event, so a
     // timer switched on now counts from now.
-    void syncClock();
-    qint64 wallNow() const {
-        return environment_.wallClock ? environment_.wallClock() : wall_.elapsed();
-    }
+    void syncClock() { clock_.sync(); }
     QObject* firstKeyReceiver();
 
     ModuleState& module_;
@@ -243,8 +239,7 @@ private:
     ExamRun run_;
     std::vector<ChoiceQuestion> choicePool_;
     WavePlayer* player_;
-    QTimer clock_;
-    QElapsedTimer wall_;
+    RunClock clock_;
     bool closedOnce_ = false;
 };
 

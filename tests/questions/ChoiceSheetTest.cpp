@@ -21,24 +21,8 @@
 namespace quenlit {
 namespace {
 
-// A pool of areas of the given sizes; question n of area a has frnr a*100+n.
 std::vector<ChoiceQuestion> poolOf(const std::vector<int>& sizes) {
-    std::vector<ChoiceQuestion> pool;
-    for (std::size_t a = 0; a < sizes.size(); ++a)
-        for (int n = 0; n < sizes[a]; ++n) {
-            ChoiceQuestion q;
-            q.bereichId = static_cast<int>(a) + 1;
-            q.frnr = q.bereichId * 100 + n;
-            q.bereich = QStringLiteral("Gebiet %1").arg(q.bereichId);
-            q.frage = QStringLiteral("Frage %1?").arg(q.frnr);
-            q.loesung = QStringLiteral("Lösung %1").arg(q.frnr);
-            q.answers = {QStringLiteral("richtig %1").arg(q.frnr),
-                         QStringLiteral("falsch A %1").arg(q.frnr),
-                         QStringLiteral("falsch B %1").arg(q.frnr),
-                         QStringLiteral("falsch C %1").arg(q.frnr)};
-            pool.push_back(q);
-        }
-    return pool;
+    return test::choicePool(sizes);
 }
 
 // The sizes of the shipped catalogue's areas, and some lopsided ones.

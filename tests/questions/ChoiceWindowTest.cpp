@@ -30,24 +30,8 @@ namespace {
 
 using brelvox::LearnerResult;
 
-// Areas of the given sizes; question n of area a has the number a*100+n.
 std::vector<ChoiceQuestion> poolOf(const std::vector<int>& sizes) {
-    std::vector<ChoiceQuestion> pool;
-    for (std::size_t a = 0; a < sizes.size(); ++a)
-        for (int n = 0; n < sizes[a]; ++n) {
-            ChoiceQuestion q;
-            q.bereichId = static_cast<int>(a) + 1;
-            q.frnr = q.bereichId * 100 + n;
-            q.bereich = QStringLiteral("Gebiet %1").arg(q.bereichId);
-            q.frage = QStringLiteral("Frage %1?").arg(q.frnr);
-            q.loesung = QStringLiteral("Weil %1.").arg(q.frnr);
-            q.answers = {QStringLiteral("richtig %1").arg(q.frnr),
-                         QStringLiteral("falsch A %1").arg(q.frnr),
-                         QStringLiteral("falsch B %1").arg(q.frnr),
-                         QStringLiteral("falsch C %1").arg(q.frnr)};
-            pool.push_back(q);
-        }
-    return pool;
+    return test::choicePool(sizes);
 }
 
 // With QUENLIT_GRAB_DIR set, the windows are saved as pictures there for
@@ -239,7 +223,7 @@ TEST_F(ChoiceWindow, PracticeGivesFeedbackAndAsksTheWrongOnesAgain) {
         ASSERT_TRUE(practice.Feedback->isVisible());
         EXPECT_TRUE(practice.Feedback->text().startsWith(wrong ? QStringLiteral("Leider falsch.")
                                                                : QStringLiteral("Richtig!")));
-        EXPECT_TRUE(practice.Feedback->text().contains(QStringLiteral("Weil %1.").arg(nr)));
+        EXPECT_TRUE(practice.Feedback->text().contains(QStringLiteral("Lösung %1").arg(nr)));
         EXPECT_FALSE(practice.Answers->buttons[0]->isEnabled()) << "answered is answered";
         if (wrong) grabForReview(&practice, "choice-practice");
         QTest::keyClick(&practice, Qt::Key_Return); // ... and on
