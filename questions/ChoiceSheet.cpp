@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "Dbf.h"
+#include "ExamRun.h"
 
 #include <QRegularExpression>
 
@@ -15,8 +16,6 @@ namespace {
 QString two(int v) {
     return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
 }
-
-const QString kExpired = QStringLiteral("Die Bearbeitungszeit ist abgelaufen!");
 
 } // namespace
 
@@ -218,6 +217,22 @@ std::optional<ChoiceKey> choiceKeyOf(int qtKey) {
     }
 }
 
+std::optional<int> markAfter(ChoiceKey key, int marked) {
+    switch (key) {
+    case ChoiceKey::Answer1:
+    case ChoiceKey::Answer2:
+    case ChoiceKey::Answer3:
+    case ChoiceKey::Answer4:
+        return static_cast<int>(key) - static_cast<int>(ChoiceKey::Answer1);
+    case ChoiceKey::Up:
+        return marked <= 0 ? kChoiceAnswers - 1 : marked - 1;
+    case ChoiceKey::Down:
+        return marked < 0 || marked >= kChoiceAnswers - 1 ? 0 : marked + 1;
+    default:
+        return std::nullopt;
+    }
+}
+
 // ---- The exam form ----
 
 ChoiceRun::ChoiceRun(const std::vector<ChoiceQuestion>& pool, std::uint32_t seed, bool noTimeLimit,
@@ -258,7 +273,7 @@ void ChoiceRun::tick() {
         // questions count as errors.
         expired_ = true;
         panel.answering = false;
-        panel.noticeText = kExpired;
+        panel.noticeText = kExpiredText;
         timers.stop(ExamTimer::Timer1);
         if (sound_) sound_(3);
     }
@@ -290,20 +305,11 @@ void ChoiceRun::goTo(std::size_t index) {
 
 bool ChoiceRun::key(ChoiceKey k) {
     if (finished_ || items_.empty()) return false;
-    const int at = marked();
+    if (const auto mark = markAfter(k, marked())) {
+        choose(*mark);
+        return true;
+    }
     switch (k) {
-    case ChoiceKey::Answer1:
-    case ChoiceKey::Answer2:
-    case ChoiceKey::Answer3:
-    case ChoiceKey::Answer4:
-        choose(static_cast<int>(k) - static_cast<int>(ChoiceKey::Answer1));
-        return true;
-    case ChoiceKey::Up:
-        choose(at <= 0 ? kChoiceAnswers - 1 : at - 1);
-        return true;
-    case ChoiceKey::Down:
-        choose(at < 0 || at >= kChoiceAnswers - 1 ? 0 : at + 1);
-        return true;
     case ChoiceKey::Enter:
         if (!panel.answering || cursor_ + 1 == items_.size())
             wantsFinish = true;
@@ -316,8 +322,9 @@ bool ChoiceRun::key(ChoiceKey k) {
     case ChoiceKey::Back:
         back();
         return true;
+    default:
+        return false;
     }
-    return false;
 }
 
 void ChoiceRun::finish() {

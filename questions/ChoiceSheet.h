@@ -90,6 +90,10 @@ enum class ChoiceKey { Answer1, Answer2, Answer3, Answer4, Up, Down, Enter, Forw
 // Qt key code to ChoiceKey: 1-4 and A-D choose, arrows up and down move the
 // choice, Enter confirms, right arrow / Page Down forward, left / Page Up back.
 std::optional<ChoiceKey> choiceKeyOf(int qtKey);
+// The answer a key marks, starting from the marked one (-1: none): 1-4 the
+// answer itself, up and down the one before or after (round the end);
+// nothing for the keys that do not mark.
+std::optional<int> markAfter(ChoiceKey key, int marked);
 
 // What the window shows of a running sheet.
 struct ChoicePanel {

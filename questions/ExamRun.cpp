@@ -188,6 +188,7 @@ void ExamRun::StartBClick() {
         s_.CorrectCount = s_.WrongCount = s_.RepeatCount = s_.EarnedPoints = 0;
         s_.AnsweredNumbers.clear();
         m_.Overtime = false;
+        resultKept_ = false;
         if (SheetIndex == kWholeCatalogue) {
             m_.RemainingHours = Full ? 10 : 6;
             m_.RemainingMinutes = 0;
@@ -492,6 +493,7 @@ void ExamRun::AuswBClick() {
     const ReportInput in = reportInput();
     const ReportFigures f = evaluateRun(in);
     m_.Passed = f.Passed;
+    if (!resultKept_ && sheetFinished) resultKept_ = sheetFinished(in, f);
 
     const QString file = m_.UserDir.isEmpty()
                              ? QString()

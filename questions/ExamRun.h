@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace quenlit {
@@ -93,6 +94,11 @@ public:
     bool Simplified = false;
     bool Full = true;
 
+    // Told once per run when a report shows the sheet finished (see
+    // freeTextResult); returns whether the result was kept, so that a
+    // result that could not be written is offered again by the next report.
+    std::function<bool(const ReportInput&, const ReportFigures&)> sheetFinished;
+
     const Question* currentQuestion() const;
     const std::vector<std::size_t>& selection() const { return selection_; }
     ReportInput reportInput() const;
@@ -149,6 +155,7 @@ private:
     QuestionTable* table_ = nullptr;
     std::vector<std::size_t> selection_;
     std::size_t cursor_ = 0;
+    bool resultKept_ = false;
 };
 
 // Texts of the run.

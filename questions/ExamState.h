@@ -17,6 +17,9 @@ struct ModuleState {
     // The learner's own folder, where the report is written: the program
     // folder of a build, the user's data folder of an installed program.
     QString UserDir;
+    // The learner's results file, shared with the rest of the program;
+    // empty: results are not kept.
+    QString ResultsFile;
 
     bool NoZeit = false;
     bool WEnde = true;

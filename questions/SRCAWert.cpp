@@ -100,6 +100,9 @@ TSRCAusw::TSRCAusw(QWidget* parent, const QString& file)
     }
     if (rtf) {
         fillDocument(Memo1->document(), *rtf);
+        // The filling carries the view's caret to the end; a long report
+        // must open on its result, not on its last question.
+        Memo1->moveCursor(QTextCursor::Start);
         loaded_ = true;
     } else {
         Memo1->setPlainText(QStringLiteral(

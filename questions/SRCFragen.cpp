@@ -1,10 +1,13 @@
 #include "SRCFragen.h"
 
 #include "Catalogue.h"
+#include "ChoiceWindow.h"
 #include "ExamIcons.h"
+#include "ExamResults.h"
 #include "ExamTexts.h"
 #include "HelpWindow.h"
 #include "Options.h"
+#include "ResultsPanel.h"
 #include "RichStyles.h"
 #include "SRCAWert.h"
 #include "SRCCopyr.h"
@@ -13,6 +16,7 @@
 #include "mb.h"
 
 #include "LearnerFolder.h"
+#include "LearnerResultsLocation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +34,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -38,7 +43,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <climits>
 
 namespace quenlit {
 namespace {
@@ -136,7 +140,10 @@ TfrmSRCFragen::TfrmSRCFragen(QWidget* owner, ModuleState& module,
                              Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                              Qt::WindowCloseButtonHint),
       module_(module), environment_(environment), run_(module, state_, *this),
-      player_(new WavePlayer(this)) {
+      player_(new WavePlayer(this)),
+      // The run's three timers live on its own clock; one system timer
+      // wakes the run when the next of them is due.
+      clock_(run_.timers, environment.virtualTime, environment.wallClock, [this] { render(); }) {
     setObjectName(QStringLiteral("frmSRCFragen"));
     setWindowTitle(kWindowCaption);
     setWindowIcon(examWindowIcon());
@@ -147,15 +154,6 @@ TfrmSRCFragen::TfrmSRCFragen(QWidget* owner, ModuleState& module,
     resize(800, 600);
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-
-    // The run's three timers live on its own clock; one system timer wakes
-    // the run when the next of them is due.
-    clock_.setSingleShot(true);
-    connect(&clock_, &QTimer::timeout, this, [this] {
-        run_.timers.advanceTo(wallNow());
-        render();
-    });
-    wall_.start();
 
     // Creation, step by step. Layout at 96 dpi is what Qt's device-independent
     // pixels give us anyway.
@@ -190,6 +188,22 @@ TfrmSRCFragen::TfrmSRCFragen(QWidget* owner, ModuleState& module,
         run_.timers.start(ExamTimer::Timer3);
     } else {
         run_.setTable(&*table_);
+        try {
+            choicePool_ = loadChoiceQuestions(*table_, catalogue_.directory())
+                              .value_or(std::vector<ChoiceQuestion>{});
+        } catch (const std::exception&) {
+            // Damaged answer choices cost the multiple-choice forms, not the
+            // free-text sheets.
+            choicePool_.clear();
+        }
+        MCPruef->setVisible(!choicePool_.empty());
+        MCUebung->setVisible(!choicePool_.empty());
+        run_.sheetFinished = [this](const ReportInput& in, const ReportFigures& f) {
+            const auto result = freeTextResult(in, f, brelvox::learnerResultTimeNow());
+            const bool kept = result && recordResult(module_.ResultsFile, *result);
+            GroupBox6->reload(module_.ResultsFile);
+            return kept;
+        };
         if (!environment_.soundDevice) module_.NotSound = true;
         for (int p = 0; p <= kWholeCatalogue; ++p)
             FBwahl->addItem(sheetIcon(p), sheetEntryText(p));
@@ -209,6 +223,7 @@ TfrmSRCFragen::TfrmSRCFragen(QWidget* owner, ModuleState& module,
                                "wenn Sie zu dieser Farage zurückkehren"));
     }
 
+    GroupBox6->reload(module_.ResultsFile);
     render();
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
@@ -276,6 +291,20 @@ void TfrmSRCFragen::buildWindow() {
     g1->addLayout(newRow);
     g1->addWidget(KPruef);
     g1->addWidget(NormPruef);
+    // The form of the theory exam today, beside the free-text sheets; shown
+    // once the catalogue turns out to carry answer choices.
+    MCPruef = functionButton(kChoiceSheetName, "MCPruef",
+                             QStringLiteral(" 24 Fragen mit je vier Antworten, 30 Minuten, "
+                                            "bestanden mit höchstens 5 Fehlern"),
+                             GroupBox1);
+    MCUebung = functionButton(QStringLiteral("Übung (Multiple Choice)"), "MCUebung",
+                              QStringLiteral(" Alle Fragen eines Fragebereichs mit sofortiger "
+                                             "Rückmeldung; falsch beantwortete kommen wieder"),
+                              GroupBox1);
+    for (QPushButton* b : {MCPruef, MCUebung}) {
+        b->hide();
+        g1->addWidget(b);
+    }
     g1->addStretch();
 
     // Information.
@@ -423,10 +452,12 @@ void TfrmSRCFragen::buildWindow() {
     applyStyleSheet(RVAntw, StyleSheet::Question);
     RVAntw->hide();
 
+    GroupBox6 = new ResultsPanel(central);
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
     top->addWidget(GroupBox1, 3);
-    top->addWidget(GroupBox2, 7);
+    top->addWidget(GroupBox2, 4);
+    top->addWidget(GroupBox6, 6);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(8, 6, 8, 4);
     layout->setSpacing(6);
@@ -462,6 +493,8 @@ void TfrmSRCFragen::buildWindow() {
     wire(PACheck, &ExamRun::PACheckClick);
     wire(EndePr, &ExamRun::EndePrClick);
     wire(NewBog, &ExamRun::NewBogClick);
+    connect(MCPruef, &QPushButton::clicked, this, &TfrmSRCFragen::MCPruefClick);
+    connect(MCUebung, &QPushButton::clicked, this, &TfrmSRCFragen::MCUebungClick);
     connect(KPruef, &QCheckBox::toggled, this, &TfrmSRCFragen::KPruefClick);
     connect(NormPruef, &QCheckBox::toggled, this, &TfrmSRCFragen::NormPruefClick);
 }
@@ -608,6 +641,9 @@ void TfrmSRCFragen::render() {
     NormPruef->setEnabled(p.KindBoxesEnabled);
     for (QGroupBox* g : {GroupBox1, GroupBox4, GroupBox5})
         g->setEnabled(p.GroupsEnabled);
+    // Another sheet can be taken up while this one waits for nothing.
+    for (QPushButton* b : {MCPruef, MCUebung})
+        b->setEnabled(p.SheetListEnabled && !p.Panel3Visible);
     RichView1->setReadOnly(p.AnswerReadOnly);
     Label1->setText(p.Label1);
     Label2->setText(p.Label2);
@@ -630,22 +666,7 @@ void TfrmSRCFragen::render() {
     if (p.Panel3Visible && !warningBefore) PACheck->setFocus();
     if (expiryNow && !expiryBefore) EndePr->setFocus();
     if ((warningBefore && !p.Panel3Visible) || (expiryBefore && !expiryNow)) RichView1->setFocus();
-    armClock();
-}
-
-void TfrmSRCFragen::syncClock() {
-    if (!environment_.virtualTime) run_.timers.advanceTo(wallNow());
-}
-
-void TfrmSRCFragen::armClock() {
-    if (environment_.virtualTime) return;
-    const auto next = run_.timers.nextDeadline();
-    if (!next) {
-        clock_.stop();
-        return;
-    }
-    const qint64 wait = std::max<qint64>(0, *next - wallNow());
-    clock_.start(static_cast<int>(std::min<qint64>(wait, INT_MAX)));
+    clock_.arm();
 }
 
 // ---- What the run asks of the window ----
@@ -841,6 +862,29 @@ bool TfrmSRCFragen::FormKeyDown(QKeyEvent* e) {
     return consumed;
 }
 
+void TfrmSRCFragen::MCPruefClick() {
+    if (choicePool_.empty()) return;
+    // The free-text sheet waits, its time stopped, while the other is sat.
+    if (run_.panel.PauseB) act([this] { run_.PauseBClick(); });
+    const std::uint32_t seed =
+        environment_.choiceSeed.value_or(QRandomGenerator::global()->generate());
+    TChoiceSheet sheet(this, choicePool_, module_, environment_, seed);
+    sheet.exec();
+    GroupBox6->reload(module_.ResultsFile);
+    act([] {});
+}
+
+void TfrmSRCFragen::MCUebungClick() {
+    if (choicePool_.empty()) return;
+    if (run_.panel.PauseB) act([this] { run_.PauseBClick(); });
+    const std::uint32_t seed =
+        environment_.choiceSeed.value_or(QRandomGenerator::global()->generate());
+    TChoicePractice practice(this, choicePool_, module_, seed);
+    practice.exec();
+    GroupBox6->reload(module_.ResultsFile);
+    act([] {});
+}
+
 void TfrmSRCFragen::ApplicationHint(const QString& hint) {
     const QString before = SBar->text();
     SBar->setText(hint.isEmpty() ? kDefaultStatusText : hint);
@@ -905,9 +949,9 @@ void TfrmSRCFragen::applyFontSizes() {
         w->setFont(f);
     };
     for (QWidget* w : std::initializer_list<QWidget*>{
-             GroupBox1, FBwahl, KPruef,  NormPruef, Label10,   Label11, Label1,
-             Label2,    Label4, Label13, GroupBox3, GroupBox5, StartB,  PAnotCheck,
-             PACheck,   PauseB, AuswB,   VFB,       NFB,       Cheat,   FRCheck})
+             GroupBox1, FBwahl, KPruef, NormPruef, Label10,   Label11,   Label1, MCPruef,
+             MCUebung,  Label2, Label4, Label13,   GroupBox3, GroupBox5, StartB, PAnotCheck,
+             PACheck,   PauseB, AuswB,  VFB,       NFB,       Cheat,     FRCheck})
         sized(w, sizes.other);
     for (QWidget* w : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel4),
                        static_cast<QWidget*>(Label3)})
@@ -999,6 +1043,7 @@ void showExamModule(QWidget* owner, const char* programDir) {
     // folder follows from it by the rule the program itself uses.
     module.UserDir =
         module.ProgramDir.isEmpty() ? QString() : brelvox::learnerFolderFor(module.ProgramDir);
+    module.ResultsFile = brelvox::learnerResultsPath();
     ExamEnvironment environment;
     environment.soundDevice = waveOutputAvailable();
     QPointer<TfrmSRCFragen> window = new TfrmSRCFragen(owner, module, environment);

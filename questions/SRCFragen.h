@@ -2,19 +2,21 @@
 // The exam window: sheet choice, question, answer, the function buttons and
 // the catalogue behind them. The controls keep the names of the window's
 // definition so the behaviour can be followed into the code.
+#include "ChoiceSheet.h"
 #include "ExamRun.h"
 #include "ExamState.h"
 #include "Provision.h"
 #include "QuestionTable.h"
+#include "RunClock.h"
 #include "SRCconf.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -80,9 +82,12 @@ struct ExamEnvironment {
     std::function<qint64()> wallClock;
     std::filesystem::path
         tempRoot; // where the private catalogue directory goes; empty: the system's
+    // The draw of the multiple-choice sheets; empty: a new one every time.
+    std::optional<std::uint32_t> choiceSeed;
 };
 
 class WavePlayer;
+class ResultsPanel;
 
 class TfrmSRCFragen : public QMainWindow, public ConfigHost, public RunView {
     Q_OBJECT
@@ -98,6 +103,8 @@ public:
     ExamRun& run() { return run_; }
     // Moves the run's clock on and shows the result (with virtual time).
     void advanceTime(Millis ms);
+    // The questions with answer choices; empty when the catalogue has none.
+    const std::vector<ChoiceQuestion>& choicePool() const { return choicePool_; }
     const std::filesystem::path& catalogueDirectory() const { return catalogue_.directory(); }
     QString statusText() const;
 
@@ -119,6 +126,8 @@ public:
     void Hotline1Click();
     bool FormKeyDown(QKeyEvent* e);
     void ApplicationHint(const QString& hint);
+    void MCPruefClick();
+    void MCUebungClick();
 
     QGroupBox* GroupBox1;
     SheetList* FBwahl;
@@ -126,6 +135,9 @@ public:
     QCheckBox* KPruef;
     QCheckBox* NormPruef;
     QLabel* Label3;
+    QPushButton* MCPruef;
+    QPushButton* MCUebung;
+    ResultsPanel* GroupBox6;
 
     QGroupBox* GroupBox2;
     QLabel* Label10;
@@ -208,7 +220,6 @@ private:
     // Shows what the run has written into its panel, then arms the clock
     // for the run's next timer.
     void render();
-    void armClock();
     // Runs one event of the run and shows its result.
     template <typename F> void act(F&& f) {
         syncClock();
@@ -217,10 +228,7 @@ private:
     }
     // Brings the run's clock up to the wall clock before an event, so a
     // timer switched on now counts from now.
-    void syncClock();
-    qint64 wallNow() const {
-        return environment_.wallClock ? environment_.wallClock() : wall_.elapsed();
-    }
+    void syncClock() { clock_.sync(); }
     QObject* firstKeyReceiver();
 
     ModuleState& module_;
@@ -229,9 +237,9 @@ private:
     ExtractedCatalogue catalogue_;
     std::optional<QuestionTable> table_;
     ExamRun run_;
+    std::vector<ChoiceQuestion> choicePool_;
     WavePlayer* player_;
-    QTimer clock_;
-    QElapsedTimer wall_;
+    RunClock clock_;
     bool closedOnce_ = false;
 };
 

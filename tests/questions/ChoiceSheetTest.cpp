@@ -3,9 +3,10 @@
 // report read back, the practice queue and the results file.
 #include "ChoiceSheet.h"
 #include "CatalogueKey.h"
+#include "ExamResults.h"
+#include "ExamRun.h"
 #include "Provision.h"
 #include "QuestionTestSupport.h"
-#include "ResultsLog.h"
 #include "RtfReader.h"
 
 #include <gtest/gtest.h>
@@ -20,24 +21,8 @@
 namespace quenlit {
 namespace {
 
-// A pool of areas of the given sizes; question n of area a has frnr a*100+n.
 std::vector<ChoiceQuestion> poolOf(const std::vector<int>& sizes) {
-    std::vector<ChoiceQuestion> pool;
-    for (std::size_t a = 0; a < sizes.size(); ++a)
-        for (int n = 0; n < sizes[a]; ++n) {
-            ChoiceQuestion q;
-            q.bereichId = static_cast<int>(a) + 1;
-            q.frnr = q.bereichId * 100 + n;
-            q.bereich = QStringLiteral("Gebiet %1").arg(q.bereichId);
-            q.frage = QStringLiteral("Frage %1?").arg(q.frnr);
-            q.loesung = QStringLiteral("Lösung %1").arg(q.frnr);
-            q.answers = {QStringLiteral("richtig %1").arg(q.frnr),
-                         QStringLiteral("falsch A %1").arg(q.frnr),
-                         QStringLiteral("falsch B %1").arg(q.frnr),
-                         QStringLiteral("falsch C %1").arg(q.frnr)};
-            pool.push_back(q);
-        }
-    return pool;
+    return test::choicePool(sizes);
 }
 
 // The sizes of the shipped catalogue's areas, and some lopsided ones.
@@ -182,14 +167,14 @@ TEST(ChoiceCountdown, WarnsAtTenAndFiveMinutesAndEndsTheSheetAtThirty) {
     at(30, 0);
     EXPECT_TRUE(run.expired());
     EXPECT_FALSE(run.panel.answering);
-    EXPECT_EQ(run.panel.noticeText, QStringLiteral("Die Bearbeitungszeit ist abgelaufen!"));
+    EXPECT_EQ(run.panel.noticeText, kExpiredText);
     EXPECT_EQ(sounds, (std::vector<int>{1, 2, 3}));
     // Nothing more is answered; the unanswered count as errors.
     run.goTo(1);
     run.choose(run.items()[1].rightPosition());
     EXPECT_EQ(run.items()[1].chosen, -1);
     at(40, 0);
-    EXPECT_EQ(run.panel.noticeText, QStringLiteral("Die Bearbeitungszeit ist abgelaufen!"));
+    EXPECT_EQ(run.panel.noticeText, kExpiredText);
     EXPECT_EQ(run.remainingSeconds(), 0);
     const auto report = run.reportInput();
     EXPECT_TRUE(report.expired);
@@ -378,36 +363,92 @@ TEST(ChoiceCatalogue, MemoTextBecomesPlainText) {
               QStringLiteral("Größe"));
 }
 
-TEST(ResultsLog, AppendingSurvivesADamagedLastLine) {
-    test::TempDir dir;
-    const QString file = dir.path() + QStringLiteral("/sub/results.tsv");
-    ResultEntry e;
-    e.when = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
-    e.mode = QStringLiteral("Multiple Choice");
-    e.sheet = QStringLiteral("Prüfungsbogen\tmit Tab");
-    e.errors = 4;
-    e.questions = 24;
-    e.passed = true;
-    ASSERT_TRUE(appendResult(e, file)); // the folder is made
-    // An interrupted write: half a line, no line feed.
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::Append));
-        f.write("2026-12-02T11:00:00\tMultiple Ch");
+// What a finished sheet leaves in the learner's results file, and what the
+// exam window reads back from it.
+TEST(ExamResults, FinishedSheetsBecomeResultLines) {
+    ReportInput in;
+    in.QuestionCount = 3;
+    in.TotalPoints = 7;
+    in.EarnedPoints = 6;
+    in.SheetText = QStringLiteral("  Fragebogen 2");
+    struct Case {
+        int answered;
+        bool expired;
+        int total;
+        bool kept;
+    };
+    for (const Case& c : {Case{3, false, 7, true}, Case{2, true, 7, true}, Case{2, false, 7, false},
+                          Case{3, false, 0, false}}) {
+        in.Answered = c.answered;
+        in.EndedByExpiry = c.expired;
+        in.TotalPoints = c.total;
+        const auto r = freeTextResult(in, evaluateRun(in), "2026-12-01T10:00:00");
+        ASSERT_EQ(r.has_value(), c.kept) << c.answered << c.expired << c.total;
+        if (!r) continue;
+        EXPECT_EQ(*r, (brelvox::LearnerResult{"2026-12-01T10:00:00", "exam-sheet", "  Fragebogen 2",
+                                              6, 7, true}));
     }
-    e.when = e.when.addDays(2);
-    e.errors = 7;
-    e.passed = false;
-    ASSERT_TRUE(appendResult(e, file));
-    const auto read = readResults(file);
-    ASSERT_EQ(read.size(), 2u);
-    EXPECT_EQ(read[0].errors, 4);
-    EXPECT_TRUE(read[0].passed);
-    EXPECT_EQ(read[0].sheet, QStringLiteral("Prüfungsbogen mit Tab"));
-    EXPECT_EQ(read[1].errors, 7);
-    EXPECT_FALSE(read[1].passed);
-    EXPECT_EQ(read[1].when, e.when);
-    EXPECT_TRUE(readResults(dir.path() + QStringLiteral("/none.tsv")).empty());
+
+    // The pass rule of the multiple-choice sheet travels with its result.
+    for (const int errors : {5, 6}) {
+        ChoiceScore score;
+        score.right = 24 - errors;
+        score.wrong = errors - 1;
+        score.unanswered = 1;
+        const auto r = choiceResult(score, 24, "2026-12-01T10:00:00");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->max - r->score, errors);
+        EXPECT_EQ(r->passed, errors <= 5);
+        EXPECT_EQ(QString::fromStdString(r->item), kChoiceSheetName);
+    }
+    const auto practice =
+        practiceResult(QStringLiteral("Notverkehr"), 11, 14, "2026-12-01T10:00:00");
+    ASSERT_TRUE(practice);
+    EXPECT_EQ(practice->kind, "exam-choice-practice");
+    EXPECT_FALSE(practice->passed); // 11 of 14 is below 80 %
+    EXPECT_FALSE(choiceResult(ChoiceScore{}, 0, "2026-12-01T10:00:00")) << "nothing asked";
+}
+
+TEST(ExamResults, TheWindowShowsTheLatestTenAndChartsTheChoiceSheets) {
+    test::TempDir dir;
+    const QString file = dir.path() + QStringLiteral("/results.tsv");
+    EXPECT_TRUE(latestResults(readResultsFile(file), 10).empty());
+    for (int day = 1; day <= 12; ++day) {
+        const std::string when =
+            QStringLiteral("2026-12-%1T09:30:00").arg(day, 2, 10, QLatin1Char('0')).toStdString();
+        ChoiceScore score;
+        score.wrong = day % 8;
+        score.right = 24 - score.wrong;
+        ASSERT_TRUE(recordResult(file, *choiceResult(score, 24, when)));
+        if (day == 6) {
+            ASSERT_TRUE(recordResult(
+                file, brelvox::LearnerResult{when, "english-dictation", "E07", 1, 2, false}));
+        }
+        if (day == 12) {
+            ASSERT_TRUE(
+                recordResult(file, brelvox::LearnerResult{"2026-12-12T10:00:00", "exam-sheet",
+                                                          "  Fragebogen 3", 38, 45, true}));
+        }
+    }
+    const auto all = readResultsFile(file);
+    const auto latest = latestResults(all, 10);
+    ASSERT_EQ(latest.size(), 10u);
+    EXPECT_EQ(resultLine(latest[0]),
+              QStringLiteral("12.12.26 10:00  Fragebogen 3: 38/45 Punkte, bestanden"));
+    EXPECT_EQ(resultLine(latest[1]),
+              QStringLiteral("12.12.26 09:30  Multiple Choice: 4 Fehler, bestanden"));
+    EXPECT_EQ(latest[9].when, "2026-12-04T09:30:00") << "oldest shown; other kinds left out";
+
+    const auto series = choiceErrorSeries(all, 20);
+    ASSERT_EQ(series.size(), 12u);
+    EXPECT_EQ(series.front().errors, 1);
+    EXPECT_EQ(series[6].errors, 7);
+    EXPECT_FALSE(series[6].passed);
+    EXPECT_EQ(series.back().when, QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+    EXPECT_EQ(choiceErrorSeries(all, 3).front().errors, 2) << "the latest three: days 10-12";
+
+    EXPECT_FALSE(
+        recordResult(QString(), *choiceResult(ChoiceScore{24, 0, 0}, 24, "2026-12-01T10:00:00")));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The exam window wired to its catalogue: creation, sheet choice, the
 // per-question display, options, closing and the error path.
+#include "ExamResults.h"
 #include "ExamTexts.h"
 #include "HelpWindow.h"
 #include "QuestionTestSupport.h"
 #include "Report.h"
+#include "ResultsPanel.h"
 #include "SRCAWert.h"
 #include "SRCFragen.h"
 
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -470,6 +473,7 @@ TEST_F(ExamWindow, SittingASheetFromStartToTheReport) {
 
 TEST_F(ExamWindow, ExpiryWaitsForItsButtonAndTheReportGivesTheGroupsBack) {
     environment.virtualTime = true;
+    module.ResultsFile = program.path() + QStringLiteral("/results.tsv");
     const auto w = open();
     w->show();
     QApplication::setActiveWindow(w.get());
@@ -495,6 +499,22 @@ TEST_F(ExamWindow, ExpiryWaitsForItsButtonAndTheReportGivesTheGroupsBack) {
     EXPECT_TRUE(w->GroupBox4->isEnabled() && w->GroupBox5->isEnabled());
     EXPECT_FALSE(w->Panel1->isVisible());
     EXPECT_TRUE(w->module().Overtime);
+    // The sheet ended with the time: kept once among the learner's results.
+    const auto kept = readResultsFile(module.ResultsFile);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].kind, "exam-sheet");
+    EXPECT_EQ(kept[0].item, "  Fragebogen 1");
+    EXPECT_EQ(kept[0].score, 0);
+    EXPECT_EQ(kept[0].max, 5);
+    EXPECT_TRUE(w->GroupBox6->ErgebnisListe->item(0)->text().endsWith(
+        QStringLiteral("Fragebogen 1: 0/5 Punkte, nicht bestanden")));
+    test::ModalWatcher again([](QWidget* modal) {
+        if (!qobject_cast<TSRCAusw*>(modal)) return false;
+        modal->close();
+        return true;
+    });
+    QTest::mouseClick(w->AuswB, Qt::LeftButton);
+    EXPECT_EQ(readResultsFile(module.ResultsFile).size(), 1u) << "later reports add nothing";
     w->close();
 }
 

@@ -111,6 +111,25 @@ std::filesystem::path answerBank() {
     return QUENLIT_ANSWER_BANK;
 }
 
+std::vector<ChoiceQuestion> choicePool(const std::vector<int>& sizes) {
+    std::vector<ChoiceQuestion> pool;
+    for (std::size_t a = 0; a < sizes.size(); ++a)
+        for (int n = 0; n < sizes[a]; ++n) {
+            ChoiceQuestion q;
+            q.bereichId = static_cast<int>(a) + 1;
+            q.frnr = q.bereichId * 100 + n;
+            q.bereich = QStringLiteral("Gebiet %1").arg(q.bereichId);
+            q.frage = QStringLiteral("Frage %1?").arg(q.frnr);
+            q.loesung = QStringLiteral("Lösung %1").arg(q.frnr);
+            q.answers = {QStringLiteral("richtig %1").arg(q.frnr),
+                         QStringLiteral("falsch A %1").arg(q.frnr),
+                         QStringLiteral("falsch B %1").arg(q.frnr),
+                         QStringLiteral("falsch C %1").arg(q.frnr)};
+            pool.push_back(q);
+        }
+    return pool;
+}
+
 ModalWatcher::ModalWatcher(std::function<bool(QWidget*)> act) : timer_(new QTimer) {
     QObject::connect(timer_, &QTimer::timeout, [this, act] {
         QWidget* modal = QApplication::activeModalWidget();

@@ -3,6 +3,7 @@
 // settings store, and catalogue archives of any shape.
 #include "ArchiveWriter.h"
 #include "Catalogue.h"
+#include "ChoiceSheet.h"
 #include "Dbf.h"
 
 #include <QString>
@@ -49,6 +50,11 @@ std::size_t field(const char* name);
 CatalogueEntry question(int frnr, int bogen, int punkte,
                         const QString& bereich = QStringLiteral("Funkverkehr"),
                         const QStringList& keyWords = {QStringLiteral("kanal")});
+
+// Multiple-choice questions in areas of the given sizes: question n of
+// area a has the number a*100+n, "richtig a*100+n" as its right answer and
+// "Lösung a*100+n" as its model answer.
+std::vector<ChoiceQuestion> choicePool(const std::vector<int>& sizes);
 
 // The table of these records, packed the way the shipped catalogue is.
 void writeCatalogueArchive(const std::filesystem::path& archive,
