@@ -277,18 +277,10 @@ void sendAfterTuning(Controller& c) {
 // --- keys ------------------------------------------------------------------------
 
 void openGroupList(Controller& c) {
-    auto& s = c.state;
-    s.DialogStep = Entry;
     // The number typed or chosen in the group list is the address; one left
     // from an earlier call must not stand in for it.
     c.WriteI(cdu::SafetyAddress, "");
-    LoadMemo(c, "[Group1]");
-    s.GroupMemMenu = true;
-    s.MemEditMode = true;
-    s.EntryCount = 3;
-    c.panel.setKey(Key::Clr, true);
-    c.panel.setKey(Key::Call, false);
-    EnableDigits(c);
+    openGroupMmsiEntry(c);
 }
 
 // ENT is tested against the steps in this order, each against the step the

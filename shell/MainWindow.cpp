@@ -171,10 +171,13 @@ void MainWindow::buildWorkspace() {
     configButton_ = toolButton(QStringLiteral("&Konfiguration"), bar);
     for (auto* b : {Inhalt, BitBtn2, solutionsButton_, BitBtn10, configButton_})
         h->addWidget(b);
-    auto* hint =
-        new QLabel(QStringLiteral("Tastatur: Ziffern · Enter = ENT · Rücktaste = CLR · "
-                                  "Esc = RST · N = NEXT · C = CALL · Strg+Umschalt+D = DISTRESS"),
-                   bar);
+    // Each key and its meaning are joined by no-break spaces, so a wrapped
+    // line never parts "C" from "= CALL".
+    QString hintText =
+        QStringLiteral("Tastatur: Ziffern · Enter = ENT · Rücktaste = CLR · "
+                       "Esc = RST · N = NEXT · C = CALL · Strg+Umschalt+D = DISTRESS");
+    hintText.replace(QStringLiteral(" = "), QStringLiteral("\u00A0=\u00A0"));
+    auto* hint = new QLabel(hintText, bar);
     hint->setObjectName(QStringLiteral("keyboardHint"));
     // On a narrow screen the hint wraps instead of widening the window.
     hint->setWordWrap(true);

@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 #include "EnglishWindow.h"
 #include "MainWindow.h"
+#include "PowerSwitch.h"
 #include "ProgramPaths.h"
 #include "SingleInstance.h"
 #include "UserDialogs.h"
@@ -34,8 +35,9 @@ template <typename Grab> void scheduleGuidanceScreenshot(brelvox::MainWindow& wi
 }
 
 // --screenshots DIR: shows the start screen, the workspace, a guidance list,
-// the configuration dialog, a distress alert, the exam questions, the vocabulary trainer and the
-// English exercises one after the other, saves each as a PNG, and ends.
+// the exercise bar, the configuration dialog, a distress alert, the exam
+// questions, the vocabulary trainer, the English exercises and the device
+// switched off one after the other, saves each as a PNG, and ends.
 // Used to look at the program as a learner sees it.
 void scheduleScreenshots(brelvox::MainWindow& window, const QString& dir) {
     auto grab = [dir](const QString& name) {
@@ -82,9 +84,17 @@ void scheduleScreenshots(brelvox::MainWindow& window, const QString& dir) {
                                 if (w->objectName() == QLatin1String("TFormABC") && w->isVisible())
                                     w->close();
                             window.Englisch1Click();
-                            QTimer::singleShot(1500, &window, [grab] {
+                            QTimer::singleShot(1500, &window, [&window, grab] {
                                 grab(QStringLiteral("8-english.png"));
-                                QCoreApplication::exit(0);
+                                // Back on the workspace, the device switched off.
+                                for (QWidget* w : QApplication::topLevelWidgets())
+                                    if (w != &window && w->isVisible()) w->close();
+                                window.TBtn1Click();
+                                window.powerSwitch()->click();
+                                QTimer::singleShot(1000, &window, [grab] {
+                                    grab(QStringLiteral("9-power-off.png"));
+                                    QCoreApplication::exit(0);
+                                });
                             });
                         });
                     });

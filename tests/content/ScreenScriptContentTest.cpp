@@ -1,5 +1,9 @@
 // The code reads the screen script by name: every screen it loads must be in
-// the shipped file, ended by INDEX, with lines that fit the display.
+// the shipped file, ended by INDEX, with lines that fit the display. The
+// shipped state file's received alerts are shown as they stand, so they must
+// fit the display and agree with each other.
+#include "CallRecord.h"
+#include "IniFile.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +68,58 @@ TEST(ScreenScriptContent, EverySectionTheCodeLoadsIsThereAndWellFormed) {
     EXPECT_TRUE(loaded.count("[SCREEN1]"));
     for (const auto& name : loaded)
         EXPECT_TRUE(lineCount.count(name)) << name << " is missing";
+}
+
+// Each list entry n appears three times: list line 1 (the caller), list line 2
+// (the nature as the controller abbreviates it) and the six detail pages.
+TEST(StateFileContent, ReceivedAlertsFitTheDisplayAndAgree) {
+    const IniFile ini((shippedDataDir() / "cdu.ini").string());
+    ASSERT_TRUE(ini.exists());
+    const auto value = [&](const char* section, const std::string& key) {
+        const auto v = ini.find(section, key);
+        EXPECT_TRUE(v.has_value()) << section << " " << key << " is missing";
+        return v.value_or("");
+    };
+    // The natures the controller's own nature list offers.
+    const std::set<std::string> natures = {
+        "fire, explosion",     "flooding",          "collision",           "grounding",
+        "danger of capsizing", "sinking",           "disabled and adrift", "abandoning ship",
+        "piracy attack",       "person over board", "undesignated"};
+    const std::regex callLine(R"(([0-9]{9}|\?{9}); CH[0-9]{2}; S)");
+    const std::regex shipMmsi("[2-7][0-9]{8}");
+    const std::regex time(
+        R"([0-3][0-9] (jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec) 20[0-9]{2}  )"
+        R"(([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9])");
+    const std::regex position(
+        R"([0-8][0-9]:[0-5][0-9][NS] (0[0-9]{2}|1[0-7][0-9]):[0-5][0-9][EW]  )"
+        R"(([01][0-9]|2[0-3]):[0-5][0-9])");
+
+    EXPECT_EQ(value("NotDetail", "msi0"), "211234560");
+    EXPECT_EQ(value("NotDetail", "nat0"), "undesignated");
+    bool withoutMmsi = false, withoutPosition = false;
+    for (int n = 1; n <= 19; ++n) {
+        SCOPED_TRACE("entry " + std::to_string(n));
+        const std::string k = std::to_string(n);
+        const std::string ez = value("SimNot", "EZ" + k), zz = value("SimNot", "ZZ" + k);
+        const std::string msi = value("NotDetail", "msi" + k), nat = value("NotDetail", "nat" + k);
+        const std::string tim = value("NotDetail", "tim" + k), pos = value("NotDetail", "pos" + k);
+
+        EXPECT_TRUE(std::regex_match(ez, callLine)) << ez;
+        EXPECT_LE(ez.size(), 19u) << "\"Dnn: \" and the call line must fit 24 characters";
+        EXPECT_EQ(ez.substr(0, 9), msi.empty() ? "?????????" : msi);
+        EXPECT_TRUE(msi.empty() || std::regex_match(msi, shipMmsi)) << msi;
+        withoutMmsi |= msi.empty();
+
+        EXPECT_TRUE(natures.count(nat)) << nat;
+        EXPECT_EQ(zz, "distress " + abbreviatedNature(nat));
+        EXPECT_LE(zz.size(), 23u);
+
+        EXPECT_TRUE(std::regex_match(tim, time)) << tim;
+        EXPECT_TRUE(pos == "no position" || std::regex_match(pos, position)) << pos;
+        withoutPosition |= pos == "no position";
+    }
+    EXPECT_TRUE(withoutMmsi) << "one entry shows the acknowledgement without MMSI";
+    EXPECT_TRUE(withoutPosition) << "one entry shows an alert without position";
 }
 
 } // namespace

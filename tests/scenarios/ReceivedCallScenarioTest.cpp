@@ -272,9 +272,31 @@ TEST_P(SelectiveRelay, ToAnEnteredStationIsAnsweredAsRelay) {
     // The selective relay goes through the selective-call menu and is logged.
     EXPECT_EQ(ini("CallWas", "Resp0"), "2");
     EXPECT_TRUE(state().RelayAddrSet);
+    // The addressed station answers it as a relay of the alert, not as a routine call.
+    advance(1s);
+    EXPECT_EQ(state().AcknKind, 2);
+    EXPECT_EQ(panel().peer[1], "  rel distress 211234560");
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutRadioControl, SelectiveRelay, ::testing::Bool());
+
+// A scenario started from the menu while the peer station still waits for its
+// CLR takes the notice away first, so nothing of the own alert blinks on.
+TEST_F(ReceivedCallScenario, AScenarioStartedWhileThePeerWaitsAcceptsItFirst) {
+    press(Key::Sos);
+    advance(2s);
+    press(Key::Sos);
+    press(Key::Ent);
+    advance(3500ms);
+    ASSERT_TRUE(panel().peerNoticeVisible);
+    EXPECT_FALSE(panel().keyEnabledFor(Key::Rst));
+    run(StartDistressReception);
+    EXPECT_FALSE(panel().peerNoticeVisible);
+    EXPECT_FALSE(panel().peerClrEnabled);
+    EXPECT_FALSE(timers.enabled(TimerId::Timer13)) << "the peer stops blinking";
+    expectLines("D00: 211234560; CH16; S", " distress undesignate");
+    EXPECT_EQ(enabledKeys(), (V{"SOS", "CLR", "RST", "NEXT"}));
+}
 
 TEST_F(ReceivedCallScenario, RoutineCallsWaitForTheReply) {
     struct Case {

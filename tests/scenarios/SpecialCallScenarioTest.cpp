@@ -297,6 +297,40 @@ INSTANTIATE_TEST_SUITE_P(, GroupCall,
                                                      "023456789"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// The group number typed key by key in the group list the call opens, handed
+// back by that list's own ENT, and sent to that group.
+TEST_F(SpecialCallScenario, GroupNumberTypedInTheGroupListIsTheAddress) {
+    c->WriteI("Safety", "msi", "211234567"); // the address of an earlier call
+    const std::string storedGroup = ini("MSIMEM", "GMSI1");
+    chooseFromList2(9);
+    press(Key::Ent);
+    expectScreen("[Group1]");
+    type("02111222");
+    press(Key::Ent);
+    EXPECT_EQ(panel().display[1], "   02111222_");
+    EXPECT_TRUE(state().GroupMemMenu) << "eight digits are no group number yet";
+    press(Key::Clr);
+    EXPECT_EQ(panel().display[1], "   0211122__");
+    type("23");
+    press(Key::Ent);
+    expectScreen("[DRSI4]");
+    EXPECT_FALSE(state().GroupMemMenu);
+    EXPECT_EQ(state().DialogStep, GroupAreaSteps::Ready);
+    EXPECT_EQ(ini("Safety", "msi"), "021112223") << "the typed group, not the earlier address";
+    EXPECT_EQ(ini("MSIMEM", "GMSI1"), storedGroup) << "the group list stores nothing here";
+    EXPECT_TRUE(panel().keyEnabledFor(Key::Call));
+    next(2);
+    expectLines("  group MMSI #", "  021112223");
+    press(Key::Ent);
+
+    transmit();
+    EXPECT_EQ(panel().display[0], " transmitting");
+    c->click(PanelControl::PeerClr);
+    expectLines(" R00:021112223;CH 16; S", "     group call able");
+    expectLoggedOnce("51");
+    EXPECT_EQ(log("MSI"), "021112223");
+}
+
 TEST_F(SpecialCallScenario, GroupPriorityAndChannelAreEditedInTheSelectiveCallMenus) {
     chooseFromList2(9);
     press(Key::Ent);
