@@ -9,9 +9,9 @@
 
 #include "ConfigDialog.h"
 #include "ControllerHost.h"
+#include "ExerciseBar.h"
 #include "GuidanceWindow.h"
 #include "SolutionScenarios.h"
-#include "ExerciseBar.h"
 
 #include <QApplication>
 #include <QDir>
