@@ -690,10 +690,10 @@
 3   D01: 211234560; CH16; S
 3   distress undesignated
 2 NEXT  nächster Eintrag
-3   D02: 218034120; CH16; S
+3   D02: 219018264; CH16; S
 3   distress fire, expl
 2 ENT  Eintrag öffnen
-3   D02: 218034120; CH16; S
+3   D02: 219018264; CH16; S
 3   show: ENT  ackn: CALL
 2 ENT  Einzelheiten
 3   typ of call
