@@ -32,18 +32,18 @@ using namespace std::chrono_literals;
 // digits typed one after the other, "PEER CLR" for the peer station's key,
 // or "+N" to let N ms of time pass.
 constexpr std::string_view kAlertWithDetails[] = {
-    "SOS", "ENT", "NEXT", "NEXT", "ENT", // nature: flooding
-    "CLR", "5412", "2", "10730", "6", "ENT", // position edited
-    "CLR", "2305", "ENT",                   // time edited
-    "ENT",                                  // armed
-    "SOS", "ENT", "+3000", "+1500",         // sent, the peer station shows it
-    "PEER CLR", "+5000", "RST",             // acknowledged on the peer station
+    "SOS",      "ENT",   "NEXT",  "NEXT",  "ENT",        // nature: flooding
+    "CLR",      "5412",  "2",     "10730", "6",   "ENT", // position edited
+    "CLR",      "2305",  "ENT",                          // time edited
+    "ENT",                                               // armed
+    "SOS",      "ENT",   "+3000", "+1500",               // sent, the peer station shows it
+    "PEER CLR", "+5000", "RST",                          // acknowledged on the peer station
 };
 constexpr std::string_view kAllShipsUrgency[] = {
-    "CALL", "ENT", "NEXT", "NEXT", "ENT", "7", "ENT", // all ships, working channel 07
-    "NEXT", "NEXT", "CLR", "NEXT", "NEXT", "ENT",     // priority: urgency
-    "NEXT", "NEXT", "NEXT", "NEXT", "ENT",            // the review pages
-    "CALL", "+1000", "ENT", "+1000", "ENT", "+3000", "RST",
+    "CALL", "ENT",   "NEXT", "NEXT",  "ENT",  "7",     "ENT", // all ships, working channel 07
+    "NEXT", "NEXT",  "CLR",  "NEXT",  "NEXT", "ENT",          // priority: urgency
+    "NEXT", "NEXT",  "NEXT", "NEXT",  "ENT",                  // the review pages
+    "CALL", "+1000", "ENT",  "+1000", "ENT",  "+3000", "RST",
 };
 
 std::optional<Key> keyNamed(std::string_view name) {

@@ -55,8 +55,8 @@ std::optional<BitmapLayout> plainBitmap(QFile& file) {
 // pixel or is split between two, with weights that add up to m.
 struct Share {
     int target;
-    quint32 weight;      // to target
-    quint32 spill;       // to target + 1
+    quint32 weight; // to target
+    quint32 spill;  // to target + 1
 };
 
 std::vector<Share> shares(int n, int m) {
@@ -135,6 +135,12 @@ QImage readPlainBitmap(QFile& file, const BitmapLayout& b, QSize size) {
 } // namespace
 
 QSize pictureSize(const QString& path) {
+    {
+        // The general reader gives a top-down bitmap a negative height.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        if (const auto layout = plainBitmap(file)) return {layout->width, layout->height};
+    }
     return QImageReader(path).size();
 }
 

@@ -75,7 +75,9 @@ TEST_F(PictureFileTest, AtFullSizeEveryDepthAndRowOrderGivesTheGeneralReadersPix
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 5; ++x)
                 EXPECT_EQ(read.pixel(x, y), rows[std::size_t(y)][std::size_t(x)]) << x << "," << y;
-        if (!topDown) EXPECT_EQ(read, QImage(path).convertToFormat(QImage::Format_RGB32));
+        if (!topDown) {
+            EXPECT_EQ(read, QImage(path).convertToFormat(QImage::Format_RGB32));
+        }
     }
 }
 
@@ -97,17 +99,19 @@ TEST_F(PictureFileTest, ABrokenOrMissingFileIsNeverReadBeyondItsEndOrLargerThanA
     const std::string cases[] = {
         "",
         "BM",
-        whole.substr(0, whole.size() - 5),                   // pixel rows cut short
-        std::string(whole).replace(0, 2, "XX"),               // not a bitmap at all
+        whole.substr(0, whole.size() - 5),                                 // pixel rows cut short
+        std::string(whole).replace(0, 2, "XX"),                            // not a bitmap at all
         std::string(whole).replace(22, 4, std::string("\xe8\x03\0\0", 4)), // 1000 rows claimed
     };
     for (const auto& bytes : cases) {
         SCOPED_TRACE(bytes.size());
         const QImage read = readPicture(write(bytes), QSize(4, 1));
-        if (!read.isNull()) EXPECT_EQ(read.size(), QSize(4, 1)) << "never larger than asked";
+        if (!read.isNull()) {
+            EXPECT_EQ(read.size(), QSize(4, 1)) << "never larger than asked";
+        }
     }
-    EXPECT_TRUE(readPicture(QString::fromStdString((dir / "none.BMP").string()), QSize(4, 1))
-                    .isNull());
+    EXPECT_TRUE(
+        readPicture(QString::fromStdString((dir / "none.BMP").string()), QSize(4, 1)).isNull());
 }
 
 } // namespace
