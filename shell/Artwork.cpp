@@ -1,6 +1,7 @@
 #include "Artwork.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -204,11 +205,33 @@ QImage programIconImage(int size) {
     return img;
 }
 
+namespace {
+
+// Draws the icon in the size asked for, when it is asked for: most desktops
+// want two or three of the sizes, and the offscreen platform none.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(rect.width(), rect.height());
+        p->drawImage(QRect(rect.topLeft(), QSize(side, side)), programIconImage(side));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return QPixmap::fromImage(
+            programIconImage(std::max(1, std::min(size.width(), size.height()))));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int s : kProgramIconSizes)
+            sizes.append(QSize(s, s));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+};
+
+} // namespace
+
 QIcon programIcon() {
-    QIcon icon;
-    for (const int s : kProgramIconSizes)
-        icon.addPixmap(QPixmap::fromImage(programIconImage(s)));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 QCursor cursor(int number) {

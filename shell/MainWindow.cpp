@@ -15,6 +15,7 @@
 #include "Layout.h"
 #include "ModuleLauncher.h"
 #include "PeerStationPanel.h"
+#include "PictureFile.h"
 #include "Power.h"
 #include "PowerSwitch.h"
 #include "QtServices.h"
@@ -22,6 +23,7 @@
 #include "ReceivedCalls.h"
 #include "SolutionScenarios.h"
 #include "Startup.h"
+#include "StartupTimes.h"
 #include "TextCodec.h"
 #include "UserDialogs.h"
 
@@ -53,33 +55,68 @@ namespace brelvox {
 class BackgroundWidget final : public QWidget {
 public:
     using QWidget::QWidget;
-    void setImage(QImage image) {
-        image_ = std::move(image);
+    // Runs once, when the window is on the screen.
+    void setAfterFirstPaint(std::function<void()> run) { afterFirstPaint_ = std::move(run); }
+    // A picture file, read at the first paint at the size it is shown; the
+    // stand-in is drawn when the file cannot be read.
+    void setPicture(const QString& path, std::function<QImage()> standIn) {
+        path_ = path;
+        standIn_ = std::move(standIn);
+        fitted_ = {};
         update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        paintPicture();
+        if (afterFirstPaint_) {
+            startup_times::mark("first paint of the background");
+            std::exchange(afterFirstPaint_, nullptr)();
+        }
+    }
+
+private:
+    void paintPicture() {
         QPainter p(this);
-        if (image_.isNull()) {
+        // Read and scaled once per window size: every repaint under a panel
+        // or a key only copies its own small part.
+        if (fitted_.isNull() || fittedFor_ != size()) fit();
+        if (fitted_.isNull()) {
             p.fillRect(rect(), QColor(0, 0, 128));
             return;
         }
         // The whole picture at its own proportions, neither squeezed nor cut;
         // the bands beside it continue its top and bottom edge colours.
-        p.fillRect(QRect(0, 0, width(), height() / 2), image_.pixelColor(0, 0));
+        p.fillRect(QRect(0, 0, width(), height() / 2), fitted_.pixelColor(0, 0));
         p.fillRect(QRect(0, height() / 2, width(), height() - height() / 2),
-                   image_.pixelColor(0, image_.height() - 1));
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSizeF fitted = QSizeF(image_.size()).scaled(size(), Qt::KeepAspectRatio);
-        p.drawImage(
-            QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
-                   fitted),
-            image_);
+                   fitted_.pixelColor(0, fitted_.height() - 1));
+        p.drawImage(fittedAt_, fitted_);
     }
 
-private:
-    QImage image_;
+    void fit() {
+        fittedFor_ = size();
+        fitted_ = {};
+        QSize source = pictureSize(path_);
+        QImage standIn;
+        if (source.isEmpty() && standIn_) {
+            // A missing picture costs the learner nothing but the picture.
+            standIn = standIn_();
+            source = standIn.size();
+        }
+        const QSize shown = source.scaled(size(), Qt::KeepAspectRatio);
+        if (shown.isEmpty()) return;
+        fitted_ = standIn.isNull()
+                      ? readPicture(path_, shown)
+                      : standIn.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        fittedAt_ = QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+    }
+
+    std::function<void()> afterFirstPaint_;
+    QString path_;
+    std::function<QImage()> standIn_;
+    QImage fitted_;
+    QPoint fittedAt_;
+    QSize fittedFor_;
 };
 
 namespace {
@@ -102,7 +139,9 @@ MainWindow::MainWindow(const ProgramPaths& paths, UserDialogs& dialogs, QWidget*
     setWindowIcon(art::programIcon());
     services_ = std::make_unique<QtServices>(dialogs_);
     services_->setDialogParent(this);
+    startup_times::mark("window: services");
     host_ = std::make_unique<ControllerHost>(paths_.folders(), *services_);
+    startup_times::mark("window: controller");
     connect(host_.get(), &ControllerHost::changed, this, &MainWindow::refresh);
 
     background_ = new BackgroundWidget(this);
@@ -110,10 +149,10 @@ MainWindow::MainWindow(const ProgramPaths& paths, UserDialogs& dialogs, QWidget*
     auto* stack = new QVBoxLayout(background_);
     stack->setContentsMargins(0, 0, 0, 0);
     buildStartScreen();
-    buildWorkspace();
+    startup_times::mark("window: start screen");
     stack->addWidget(startPage_);
-    stack->addWidget(workspace_);
-    workspace_->hide();
+    // The workspace is built at the first "DSC - Controller": the start
+    // screen does not wait for its panels.
 
     animationTimer_.setInterval(200);
     connect(&animationTimer_, &QTimer::timeout, this, &MainWindow::tickAnimation);
@@ -149,6 +188,14 @@ void MainWindow::buildStartScreen() {
     v->setContentsMargins(48, 24, 24, 48);
     connect(TBtn1_, &QPushButton::clicked, this, &MainWindow::TBtn1Click);
     connect(TBtn4_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void MainWindow::ensureWorkspace() {
+    if (workspace_) return;
+    buildWorkspace();
+    workspace_->hide();
+    background_->layout()->addWidget(workspace_);
+    refresh();
 }
 
 void MainWindow::buildWorkspace() {
@@ -373,12 +420,17 @@ void MainWindow::FormCreate() {
     SetTBSize();
     QDir::setCurrent(paths_.programDir);
     loadBackground(QStringLiteral("intro11.BMP"));
+    startup_times::mark("window: start picture");
     setCursor(Qt::ArrowCursor);
     auto& c = host_->controller();
     host_->run([&] { brelvox::FormCreate(c); });
+    startup_times::mark("window: initial state");
     AdaptLayout();
-    // What the start screen does not show waits until the window is up.
-    QTimer::singleShot(0, this, [this] { services_->prepareAudio(); });
+    startup_times::mark("window: layout");
+    // The multimedia back end waits until the start screen is on the screen;
+    // a sound before then starts it itself.
+    background_->setAfterFirstPaint(
+        [this] { QTimer::singleShot(100, this, [this] { services_->prepareAudio(); }); });
 }
 
 void MainWindow::loadTransmitFrames() {
@@ -419,20 +471,19 @@ void MainWindow::AdaptLayout() {
 }
 
 void MainWindow::loadBackground(const QString& name) {
-    QImage img(paths_.file(name));
-    if (img.isNull()) {
-        // A missing picture costs the learner nothing but the picture.
-        img = name == QStringLiteral("intro11.BMP") ? art::introBackground(QSize(1280, 720))
-                                                    : art::workspaceBackground(QSize(1280, 720));
-    }
-    background_->setImage(std::move(img));
+    const bool intro = name == QStringLiteral("intro11.BMP");
+    background_->setPicture(paths_.file(name), [intro] {
+        return intro ? art::introBackground(QSize(1280, 720))
+                     : art::workspaceBackground(QSize(1280, 720));
+    });
 }
 
 bool MainWindow::workspaceShown() const {
-    return workspace_->isVisible() || !workspace_->isHidden();
+    return workspace_ && (workspace_->isVisible() || !workspace_->isHidden());
 }
 
 void MainWindow::TBtn1Click() {
+    ensureWorkspace();
     startPage_->hide();
     loadBackground(QStringLiteral("leer1.BMP"));
     workspace_->show();
@@ -443,7 +494,7 @@ void MainWindow::TBtn1Click() {
 }
 
 void MainWindow::showStartScreen() {
-    workspace_->hide();
+    if (workspace_) workspace_->hide();
     animationTimer_.stop();
     loadBackground(QStringLiteral("intro11.BMP"));
     auto& c = host_->controller();
@@ -645,6 +696,7 @@ void MainWindow::tickAnimation() {
 }
 
 void MainWindow::refresh() {
+    if (!workspace_) return; // built with the model's state when first shown
     const auto& p = host_->panel();
     solutionsButton_->setEnabled(p.solutionsEnabled);
     configButton_->setEnabled(p.configEnabled);

@@ -88,6 +88,7 @@ private:
     void SetTBSize();
     void buildStartScreen();
     void buildWorkspace();
+    void ensureWorkspace();
     void showStartScreen();
     void refresh();
     void loadBackground(const QString& name);

@@ -1,6 +1,7 @@
 #include "QtServices.h"
 
 #include "PositionChoiceWindow.h"
+#include "StartupTimes.h"
 #include "TestPagePrinter.h"
 #include "TextCodec.h"
 #include "UserDialogs.h"
@@ -36,6 +37,7 @@ void QtServices::prepareAudio() {
     // Listen for speakers coming and going instead of asking at every key.
     connect(devices_, &QMediaDevices::audioOutputsChanged, this, &QtServices::updateOutputs);
     updateOutputs();
+    startup_times::mark("audio back end");
 }
 
 QtServices::~QtServices() = default;

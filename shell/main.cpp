@@ -4,6 +4,7 @@
 #include "PowerSwitch.h"
 #include "ProgramPaths.h"
 #include "SingleInstance.h"
+#include "StartupTimes.h"
 #include "UserDialogs.h"
 #include "VocabularyWindow.h"
 
@@ -15,8 +16,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -107,7 +111,9 @@ void scheduleScreenshots(brelvox::MainWindow& window, const QString& dir) {
 } // namespace
 
 int main(int argc, char** argv) {
+    brelvox::startup_times::begin();
     QApplication app(argc, argv);
+    brelvox::startup_times::mark("application");
     QApplication::setApplicationName(QStringLiteral("Brelvox"));
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     // Lets the desktop match the windows to the installed desktop entry (and its icon).
@@ -117,6 +123,7 @@ int main(int argc, char** argv) {
     brelvox::SingleInstance instance(brelvox::SingleInstance::defaultName());
     const auto claim = instance.claim();
     if (claim == brelvox::SingleInstance::Claim::Activated) return 0;
+    brelvox::startup_times::mark("single instance");
 
     // Where the program files are and where the learner's files live follows
     // from where the executable lies (a build folder or an installation). A
@@ -125,7 +132,9 @@ int main(int argc, char** argv) {
     const auto paths = brelvox::ProgramPaths::locate(QCoreApplication::applicationDirPath());
     paths.provideLearnerFiles();
     brelvox::MessageBoxDialogs dialogs;
+    brelvox::startup_times::mark("learner files");
     brelvox::MainWindow window(paths, dialogs);
+    brelvox::startup_times::mark("main window");
     window.setTrainerFactory([](const QString& dir, std::function<void()> onClosed) {
         auto* trainer = new brelvox::TFormABC(dir, std::move(onClosed));
         trainer->setInformationBox([trainer] {
@@ -148,6 +157,7 @@ int main(int argc, char** argv) {
     // window for us, so it starts at the full available size anyway.
     if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+    brelvox::startup_times::mark("shown");
     if (claim == brelvox::SingleInstance::Claim::Unguarded) {
         // Something else holds the name: better a second program than none.
         const QString notice =
@@ -162,8 +172,26 @@ int main(int argc, char** argv) {
     }
     // For the start-up benchmark: end once the first window has been shown.
     if (qEnvironmentVariableIsSet("BRELVOX_EXIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &app,
-                           [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
+        QTimer::singleShot(0, &app, [] {
+            QTimer::singleShot(0, qApp, [] {
+                brelvox::startup_times::mark("exit");
+                QCoreApplication::exit(0);
+            });
+        });
+    // For the benchmark of "DSC - Controller": once the start screen is up,
+    // click it, paint the workspace and print how long that took.
+    if (qEnvironmentVariableIsSet("BRELVOX_MEASURE_CONTROLLER"))
+        QTimer::singleShot(0, &app, [&window] {
+            QTimer::singleShot(0, &window, [&window] {
+                QElapsedTimer t;
+                t.start();
+                window.TBtn1Click();
+                window.repaint();
+                std::printf("controller shown %.3f ms\n", double(t.nsecsElapsed()) / 1e6);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        });
     const QStringList args = QCoreApplication::arguments();
     if (const auto i = args.indexOf(QStringLiteral("--screenshots")); i > 0 && i + 1 < args.size())
         scheduleScreenshots(window, args[i + 1]);

@@ -3,7 +3,9 @@
 
 Both run offscreen and end as soon as their first window has been shown;
 the figures are the wall time from start to exit and each program's own peak
-resident memory (medians of the runs), and their ratios.
+resident memory (medians of the runs), and their ratios. A third series
+clicks "DSC - Controller" once the start screen is up and reports the time
+until the workspace with its watch screen has been painted.
 
     python3 bench/startup/measure.py build [RUNS]
 """
@@ -29,6 +31,21 @@ def run_once(cmd, env):
     return elapsed, usage.ru_maxrss / 1024
 
 
+def controller_times(cmd, env, runs):
+    """Milliseconds from the click on "DSC - Controller" to the painted workspace."""
+    env = dict(env, BRELVOX_MEASURE_CONTROLLER="1")
+    del env["BRELVOX_EXIT_WHEN_SHOWN"]
+    times = []
+    for _ in range(runs):
+        out = subprocess.run(cmd, env=env, check=True, capture_output=True, text=True).stdout
+        for line in out.splitlines():
+            if line.startswith("controller shown "):
+                times.append(float(line.split()[2]))
+    if len(times) != runs:
+        raise RuntimeError("the program did not report the workspace time")
+    return statistics.median(times), min(times), max(times)
+
+
 def measure(cmd, env, runs):
     times, peaks = [], []
     for _ in range(runs):
@@ -52,11 +69,14 @@ def main():
         minimal = os.path.join(build, "bench", "startup", "minimal_qt")
         t_min, m_min, lo_min, hi_min = measure([minimal], env, runs)
         t_app, m_app, lo_app, hi_app = measure([os.path.join(prog, "brelvox")], env, runs)
+        t_ctl, lo_ctl, hi_ctl = controller_times([os.path.join(prog, "brelvox")], env, runs)
     print(f"minimal Qt Widgets window: {t_min:7.1f} ms median ({lo_min:.1f}-{hi_min:.1f}), "
           f"peak RSS {m_min:6.1f} MiB")
     print(f"Brelvox, first window:     {t_app:7.1f} ms median ({lo_app:.1f}-{hi_app:.1f}), "
           f"peak RSS {m_app:6.1f} MiB  ({runs} runs each)")
     print(f"ratio Brelvox / minimal:   time {t_app / t_min:.2f}, peak memory {m_app / m_min:.2f}")
+    print(f"\"DSC - Controller\" to the painted watch screen: {t_ctl:.1f} ms median "
+          f"({lo_ctl:.1f}-{hi_ctl:.1f})")
 
 if __name__ == "__main__":
     main()

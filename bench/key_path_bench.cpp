@@ -1,0 +1,125 @@
+// How long a key press takes from the press to the changed panel model, the
+// state file written: a whole distress alert with details and an all ships
+// urgency call, walked as a learner walks them, on the shipped state file
+// grown by full memories and logs. Reports the 50th and 99th percentile of
+// all presses.
+//
+//   build/bench/brelvox_bench --benchmark_filter=KeyPath
+#include "BenchFiles.h"
+
+#include "Clock.h"
+#include "Controller.h"
+#include "Startup.h"
+#include "Wiring.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using brelvox::Key;
+using namespace std::chrono_literals;
+
+// A walk: key names as on the keypad ("SOS", "ENT", "0".."9"), a run of
+// digits typed one after the other, "PEER CLR" for the peer station's key,
+// or "+N" to let N ms of time pass.
+constexpr std::string_view kAlertWithDetails[] = {
+    "SOS",      "ENT",   "NEXT",  "NEXT",  "ENT",        // nature: flooding
+    "CLR",      "5412",  "2",     "10730", "6",   "ENT", // position edited
+    "CLR",      "2305",  "ENT",                          // time edited
+    "ENT",                                               // armed
+    "SOS",      "ENT",   "+3000", "+1500",               // sent, the peer station shows it
+    "PEER CLR", "+5000", "RST",                          // acknowledged on the peer station
+};
+constexpr std::string_view kAllShipsUrgency[] = {
+    "CALL", "ENT",   "NEXT", "NEXT",  "ENT",  "7",     "ENT", // all ships, working channel 07
+    "NEXT", "NEXT",  "CLR",  "NEXT",  "NEXT", "ENT",          // priority: urgency
+    "NEXT", "NEXT",  "NEXT", "NEXT",  "ENT",                  // the review pages
+    "CALL", "+1000", "ENT",  "+1000", "ENT",  "+3000", "RST",
+};
+
+std::optional<Key> keyNamed(std::string_view name) {
+    for (std::size_t i = 0; i < brelvox::kKeyCount; ++i)
+        if (name == brelvox::keyName(static_cast<Key>(i))) return static_cast<Key>(i);
+    return std::nullopt;
+}
+
+struct KeyPath {
+    brelvox::bench::Dir dir;
+    brelvox::TimerBank timers;
+    brelvox::VirtualClock clock{brelvox::fromParts({2026, 6, 1, 12, 0, 0, 0}), timers};
+    brelvox::bench::NullServices services;
+    brelvox::StandardController c{dir.path.string(), timers, clock, services};
+    std::vector<double> pressMicros;
+
+    KeyPath() {
+        c.run([&] { brelvox::bench::growStateFile(c.ini); });
+        c.run([&] { brelvox::FormCreate(c); });
+        c.run([&] { brelvox::TBtn1Click(c); });
+    }
+
+    void press(const std::function<void()>& event) {
+        const auto start = std::chrono::steady_clock::now();
+        event(); // the handler, the state file's replacement, the model's notice
+        pressMicros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+
+    void walk(std::span<const std::string_view> steps) {
+        for (const auto step : steps) {
+            if (step.front() == '+') {
+                c.advanceTo(timers.now() + std::stoi(std::string(step.substr(1))));
+            } else if (step == "PEER CLR") {
+                press([&] { c.click(brelvox::PanelControl::PeerClr); });
+            } else if (const auto key = keyNamed(step)) {
+                press([&] { c.press(*key); });
+            } else {
+                for (const char d : step)
+                    press([&] { c.press(*keyNamed(std::string_view(&d, 1))); });
+            }
+        }
+    }
+};
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const auto i = static_cast<std::size_t>(p / 100.0 * double(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
+
+void BM_KeyPath(benchmark::State& st) {
+    KeyPath k;
+    const auto logged = [&](const char* field) {
+        return k.c.ini.find("CallWas", field).value_or("");
+    };
+    for (auto _ : st) {
+        // A walk that went astray would time the wrong screens.
+        k.walk(kAlertWithDetails);
+        if (logged("ToD0") != "flooding") {
+            st.SkipWithError("the distress alert was not sent");
+            break;
+        }
+        k.walk(kAllShipsUrgency);
+        if (logged("Prio0") != "urgency") {
+            st.SkipWithError("the all ships call was not sent");
+            break;
+        }
+    }
+    st.counters["presses"] = static_cast<double>(k.pressMicros.size());
+    st.counters["p50_us"] = percentile(k.pressMicros, 50);
+    st.counters["p99_us"] = percentile(k.pressMicros, 99);
+    st.counters["max_us"] = percentile(k.pressMicros, 100);
+}
+BENCHMARK(BM_KeyPath)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace

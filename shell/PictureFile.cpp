@@ -1,0 +1,161 @@
+#include "PictureFile.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace brelvox {
+namespace {
+
+struct BitmapLayout {
+    qint64 pixelOffset = 0;
+    int width = 0;
+    int height = 0;
+    bool bottomUp = true;
+    int bytesPerPixel = 0;
+    qint64 stride = 0;
+};
+
+// The layout of an uncompressed 24- or 32-bit Windows bitmap whose pixel rows
+// all lie inside the file; anything else is left to the general reader.
+std::optional<BitmapLayout> plainBitmap(QFile& file) {
+    uchar h[54];
+    if (file.read(reinterpret_cast<char*>(h), sizeof h) != qint64(sizeof h)) return std::nullopt;
+    if (h[0] != 'B' || h[1] != 'M') return std::nullopt;
+    const quint32 headerSize = qFromLittleEndian<quint32>(h + 14);
+    if (headerSize < 40) return std::nullopt;
+    BitmapLayout b;
+    b.pixelOffset = qFromLittleEndian<quint32>(h + 10);
+    const qint32 w = qFromLittleEndian<qint32>(h + 18);
+    const qint32 rows = qFromLittleEndian<qint32>(h + 22);
+    const quint16 planes = qFromLittleEndian<quint16>(h + 26);
+    const quint16 bits = qFromLittleEndian<quint16>(h + 28);
+    const quint32 compression = qFromLittleEndian<quint32>(h + 30);
+    constexpr qint32 kMaxSide = 1 << 15;
+    if (planes != 1 || compression != 0 || (bits != 24 && bits != 32)) return std::nullopt;
+    if (w <= 0 || w > kMaxSide || rows == 0 || rows < -kMaxSide || rows > kMaxSide)
+        return std::nullopt;
+    b.width = w;
+    b.height = rows < 0 ? -rows : rows;
+    b.bottomUp = rows > 0;
+    b.bytesPerPixel = bits / 8;
+    b.stride = (qint64(w) * bits + 31) / 32 * 4;
+    if (b.pixelOffset < 14 + qint64(headerSize) ||
+        b.pixelOffset + b.stride * b.height > file.size())
+        return std::nullopt;
+    return b;
+}
+
+// Where source pixel i of n lands among m target pixels (m <= n): target j
+// covers source [j*n/m, (j+1)*n/m), so a source pixel falls into one target
+// pixel or is split between two, with weights that add up to m.
+struct Share {
+    int target;
+    quint32 weight; // to target
+    quint32 spill;  // to target + 1
+};
+
+std::vector<Share> shares(int n, int m) {
+    std::vector<Share> out(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const qint64 start = qint64(i) * m;
+        const int j = int(start / n);
+        const qint64 boundary = qint64(j + 1) * n;
+        const qint64 end = start + m;
+        out[std::size_t(i)] = end <= boundary
+                                  ? Share{j, quint32(m), 0}
+                                  : Share{j, quint32(boundary - start), quint32(end - boundary)};
+    }
+    return out;
+}
+
+QImage readPlainBitmap(QFile& file, const BitmapLayout& b, QSize size) {
+    const int ow = size.width(), oh = size.height();
+    QImage out(ow, oh, QImage::Format_RGB32);
+    if (out.isNull()) return {};
+    const auto across = shares(b.width, ow);
+    const auto down = shares(b.height, oh);
+    // One source row summed into target columns, and the two target rows a
+    // source row can add to. Every target pixel gathers the weight
+    // width * height in all.
+    std::vector<quint32> row(std::size_t(ow) * 3);
+    std::vector<quint64> acc(std::size_t(ow) * 6, 0);
+    const double scale = 1.0 / (double(b.width) * double(b.height));
+    const auto flush = [&](int fileRow, const quint64* sums) {
+        // The rows were taken in file order; a bottom-up file fills the
+        // picture from its last row.
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(b.bottomUp ? oh - 1 - fileRow : fileRow));
+        for (int x = 0; x < ow; ++x) {
+            const quint64* s = sums + std::size_t(x) * 3;
+            const auto v = [&](int c) { return int(double(s[c]) * scale + 0.5); };
+            line[x] = qRgb(v(2), v(1), v(0));
+        }
+    };
+    if (!file.seek(b.pixelOffset)) return {};
+    constexpr int kBand = 64;
+    std::vector<uchar> band(std::size_t(b.stride) * kBand);
+    int current = 0; // the target row acc[0..] belongs to
+    for (int y0 = 0; y0 < b.height; y0 += kBand) {
+        const int rows = std::min(kBand, b.height - y0);
+        const qint64 bytes = b.stride * rows;
+        if (file.read(reinterpret_cast<char*>(band.data()), bytes) != bytes) return {};
+        for (int r = 0; r < rows; ++r) {
+            std::fill(row.begin(), row.end(), 0u);
+            const uchar* px = band.data() + std::size_t(r) * std::size_t(b.stride);
+            for (int x = 0; x < b.width; ++x, px += b.bytesPerPixel) {
+                const Share& s = across[std::size_t(x)];
+                quint32* t = &row[std::size_t(s.target) * 3];
+                for (int c = 0; c < 3; ++c)
+                    t[c] += px[c] * s.weight;
+                if (s.spill)
+                    for (int c = 0; c < 3; ++c)
+                        t[3 + c] += px[c] * s.spill;
+            }
+            const Share& s = down[std::size_t(y0 + r)];
+            if (s.target != current) {
+                flush(current, acc.data());
+                std::copy(acc.begin() + std::ptrdiff_t(ow) * 3, acc.end(), acc.begin());
+                std::fill(acc.begin() + std::ptrdiff_t(ow) * 3, acc.end(), quint64(0));
+                current = s.target;
+            }
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                acc[i] += quint64(row[i]) * s.weight;
+                acc[row.size() + i] += quint64(row[i]) * s.spill;
+            }
+        }
+    }
+    flush(current, acc.data());
+    return out;
+}
+
+} // namespace
+
+QSize pictureSize(const QString& path) {
+    {
+        // The general reader gives a top-down bitmap a negative height.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        if (const auto layout = plainBitmap(file)) return {layout->width, layout->height};
+    }
+    return QImageReader(path).size();
+}
+
+QImage readPicture(const QString& path, QSize size) {
+    if (size.isEmpty()) return {};
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        if (const auto layout = plainBitmap(file);
+            layout && size.width() <= layout->width && size.height() <= layout->height)
+            return readPlainBitmap(file, *layout, size);
+    }
+    const QImage whole(path);
+    if (whole.isNull() || whole.size() == size) return whole;
+    return whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace brelvox

@@ -1,0 +1,21 @@
+#pragma once
+// Reads a picture at the size it is shown. The program's pictures are full-HD
+// bitmaps; decoding every pixel only to scale most of them away at each paint
+// costs the start time and several megabytes.
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace brelvox {
+
+// The picture's size from its header; invalid when it cannot be read.
+QSize pictureSize(const QString& path);
+
+// The picture in path reduced to size, each pixel the average of the part of
+// the picture it covers. Uncompressed 24- and 32-bit bitmaps are read in
+// bands, so the whole picture is never in memory; any other picture, or a
+// size larger than the picture, is read whole and scaled. A null image when
+// the file cannot be read.
+QImage readPicture(const QString& path, QSize size);
+
+} // namespace brelvox

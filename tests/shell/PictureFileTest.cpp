@@ -1,0 +1,118 @@
+// Pictures read at the size they are shown: the same pixels as the general
+// reader at full size, averages of what each pixel covers when smaller, and
+// a broken file read no further than it goes.
+#include "PictureFile.h"
+#include "TempDir.h"
+
+#include <QImage>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace brelvox::test {
+namespace {
+
+// A Windows bitmap of the given depth; rows listed top to bottom, stored
+// bottom-up unless topDown.
+std::string bitmap(int width, const std::vector<std::vector<QRgb>>& rows, int bits,
+                   bool topDown = false) {
+    const int height = int(rows.size());
+    const int stride = (width * bits + 31) / 32 * 4;
+    std::string pixels;
+    for (int i = 0; i < height; ++i) {
+        const auto& row = rows[std::size_t(topDown ? i : height - 1 - i)];
+        std::string line(std::size_t(stride), '\0');
+        for (int x = 0; x < width; ++x) {
+            char* p = line.data() + x * (bits / 8);
+            p[0] = char(qBlue(row[std::size_t(x)]));
+            p[1] = char(qGreen(row[std::size_t(x)]));
+            p[2] = char(qRed(row[std::size_t(x)]));
+        }
+        pixels += line;
+    }
+    std::string h(54, '\0');
+    auto put32 = [&](int at, qint32 v) { qToLittleEndian(v, h.data() + at); };
+    auto put16 = [&](int at, quint16 v) { qToLittleEndian(v, h.data() + at); };
+    h[0] = 'B';
+    h[1] = 'M';
+    put32(2, qint32(54 + pixels.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, topDown ? -height : height);
+    put16(26, 1);
+    put16(28, quint16(bits));
+    put32(34, qint32(pixels.size()));
+    return h + pixels;
+}
+
+QRgb grey(int v) {
+    return qRgb(v, v, v);
+}
+
+class PictureFileTest : public ::testing::Test {
+protected:
+    QString write(const std::string& bytes) {
+        writeFile(dir / "p.BMP", bytes);
+        return QString::fromStdString((dir / "p.BMP").string());
+    }
+    TempDir dir;
+};
+
+TEST_F(PictureFileTest, AtFullSizeEveryDepthAndRowOrderGivesTheGeneralReadersPixels) {
+    // Five pixels a row: 24-bit rows need padding to four bytes.
+    const std::vector<std::vector<QRgb>> rows = {
+        {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(1, 2, 3), qRgb(250, 251, 252)},
+        {qRgb(9, 8, 7), qRgb(100, 0, 50), qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(60, 70, 80)},
+        {qRgb(10, 20, 30), qRgb(40, 50, 60), qRgb(70, 80, 90), qRgb(1, 1, 1), qRgb(2, 2, 2)},
+    };
+    for (const auto& [bits, topDown] : {std::pair{24, false}, {32, false}, {24, true}}) {
+        SCOPED_TRACE(testing::Message() << bits << " bits, top-down " << topDown);
+        const QString path = write(bitmap(5, rows, bits, topDown));
+        const QImage read = readPicture(path, QSize(5, 3));
+        ASSERT_EQ(read.size(), QSize(5, 3));
+        EXPECT_EQ(pictureSize(path), QSize(5, 3));
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                EXPECT_EQ(read.pixel(x, y), rows[std::size_t(y)][std::size_t(x)]) << x << "," << y;
+        if (!topDown) {
+            EXPECT_EQ(read, QImage(path).convertToFormat(QImage::Format_RGB32));
+        }
+    }
+}
+
+TEST_F(PictureFileTest, SmallerPixelsAverageWhatTheyCoverAlsoWhereAPixelIsSplit) {
+    // Three columns into two: the middle one counts half to each side.
+    const QString across = write(bitmap(3, {{grey(0), grey(90), grey(180)}}, 24));
+    const QImage two = readPicture(across, QSize(2, 1));
+    EXPECT_EQ(two.pixel(0, 0), grey(30));
+    EXPECT_EQ(two.pixel(1, 0), grey(150));
+    // Four rows into two, stored bottom-up: the top stays on top.
+    const QString down = write(bitmap(1, {{grey(0)}, {grey(20)}, {grey(200)}, {grey(220)}}, 24));
+    const QImage halves = readPicture(down, QSize(1, 2));
+    EXPECT_EQ(halves.pixel(0, 0), grey(10));
+    EXPECT_EQ(halves.pixel(0, 1), grey(210));
+}
+
+TEST_F(PictureFileTest, ABrokenOrMissingFileIsNeverReadBeyondItsEndOrLargerThanAsked) {
+    const std::string whole = bitmap(4, {{grey(1), grey(2), grey(3), grey(4)}}, 24);
+    const std::string cases[] = {
+        "",
+        "BM",
+        whole.substr(0, whole.size() - 5),                                 // pixel rows cut short
+        std::string(whole).replace(0, 2, "XX"),                            // not a bitmap at all
+        std::string(whole).replace(22, 4, std::string("\xe8\x03\0\0", 4)), // 1000 rows claimed
+    };
+    for (const auto& bytes : cases) {
+        SCOPED_TRACE(bytes.size());
+        const QImage read = readPicture(write(bytes), QSize(4, 1));
+        if (!read.isNull()) {
+            EXPECT_EQ(read.size(), QSize(4, 1)) << "never larger than asked";
+        }
+    }
+    EXPECT_TRUE(
+        readPicture(QString::fromStdString((dir / "none.BMP").string()), QSize(4, 1)).isNull());
+}
+
+} // namespace
+} // namespace brelvox::test
