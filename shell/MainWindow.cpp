@@ -574,8 +574,9 @@ void MainWindow::openTrainer(const TrainerFactory& factory, const QString& missi
 void MainWindow::BitBtn3Click() {
     closeGuidance();
     auto& c = host_->controller();
-    // The series may not run on under a changed task count.
-    exerciseBar_->EndFrgClick();
+    // The series may not run on under a changed task count. Before the first
+    // "DSC - Controller" there is no bar and so no series.
+    if (exerciseBar_) exerciseBar_->EndFrgClick();
     host_->run([&] { ButtClick(c); });
     ConfigDialog dialog(c, this);
     dialog.exec();
