@@ -46,8 +46,8 @@ const TaskWalk kTasks[] = {
      "SOS ENT NEXT ENT CLR 5413 2 00748 6 ENT CLR 1015 ENT ENT SOS ENT +4 peer", "position"},
     {2, "SOS +2 SOS ENT +4 peer", "SOS ENT NEXT ENT ENT SOS ENT +4 peer", "nature"},
     {3, "CLR CALL CALL 4 CALL CALL ENT", "CLR CALL CALL 4 CALL CALL", "expect"},
-    {4, "CALL CALL 3 CALL ENT 002114200 ENT CALL ENT", "CALL CALL 3 CALL ENT 002114201 ENT CALL ENT",
-     "address"},
+    {4, "CALL CALL 3 CALL ENT 002114200 ENT CALL ENT",
+     "CALL CALL 3 CALL ENT 002114201 ENT CALL ENT", "address"},
     {5, ALL_SHIPS_ON_16 "CLR NEXT NEXT ENT ENT CALL ENT", ALL_SHIPS_ON_16 "ENT CALL ENT",
      "priority"},
     {6, ALL_SHIPS_ON_16 "ENT CALL ENT", "CALL ENT NEXT NEXT ENT 72 ENT NEXT NEXT ENT CALL ENT",
@@ -197,9 +197,10 @@ TEST_F(ExerciseTasks, TheVerdictStandsUnderTheTaskInGermanAndColour) {
     press("RST");
     EXPECT_EQ(exercise->bar().lines.size(), taskLines);
     walk("CALL ENT NEXT ENT 211230123 ENT NEXT NEXT NEXT NEXT NEXT NEXT CLR 72 ENT ENT CALL ENT");
-    EXPECT_EQ(exercise->bar().lines.back(),
-              (ExerciseLine{"  Richtig: Selektivruf, MMSI 211230123, Kanal 72, Priorit\xE4t routine",
-                            ListColour::Green}));
+    EXPECT_EQ(
+        exercise->bar().lines.back(),
+        (ExerciseLine{"  Richtig: Selektivruf, MMSI 211230123, Kanal 72, Priorit\xE4t routine",
+                      ListColour::Green}));
 }
 
 // Two tasks: the first wrong at its first try and right after RST, the
