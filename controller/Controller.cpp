@@ -79,8 +79,21 @@ bool Controller::press(Key key) {
     run([&] {
         if (!panel.keyEnabledFor(key)) return;
         dispatchKey(*this, key);
+        // A copy: a listener may remove itself.
+        const auto listeners = keyListeners_;
+        for (const auto& [id, listener] : listeners)
+            listener(key);
     });
     return true;
+}
+
+int Controller::listenKeys(std::function<void(Key)> listener) {
+    keyListeners_.emplace_back(nextKeyListener_, std::move(listener));
+    return nextKeyListener_++;
+}
+
+void Controller::removeKeyListener(int id) {
+    std::erase_if(keyListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Controller::click(PanelControl control) {

@@ -18,6 +18,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace brelvox {
 
@@ -70,6 +72,11 @@ public:
     // A key picture clicked (or its keyboard shortcut). A disabled key is
     // ignored: no tone, no change. Returns false for a key nobody handles.
     bool press(Key key);
+    // Told after a key press of the learner has been handled (not the
+    // presses a program step makes itself): the exercise mode starts a task
+    // again after RST. Returns an id for removeKeyListener().
+    int listenKeys(std::function<void(Key)> listener);
+    void removeKeyListener(int id);
     // The power switch, the radio's hot spots and channel keys, the peer
     // station's CLR picture; disabled ones ignore the click.
     void click(PanelControl control);
@@ -93,6 +100,8 @@ private:
     std::array<std::function<void(Controller&)>, static_cast<std::size_t>(TimerId::Count)>
         timerHandlers_;
     int depth_ = 0;
+    std::vector<std::pair<int, std::function<void(Key)>>> keyListeners_;
+    int nextKeyListener_ = 1;
 };
 
 } // namespace brelvox

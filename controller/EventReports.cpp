@@ -104,7 +104,10 @@ void ReportCallSent(Controller& c, bool completesPrevious) {
     ControllerEvent e;
     e.kind = EventKind::CallSent;
     e.completesPrevious = completesPrevious;
-    const int tc = wholeNumber(f("TC")).value_or(0);
+    int tc = wholeNumber(f("TC")).value_or(0);
+    // A received alert relayed to one station goes out through the call
+    // menu, whose record carries no type code: it is the selective relay.
+    if (tc == 0 && c.state.RelayReceived) tc = 58;
     put(e, "call", callName(tc));
     put(e, "priority", f("Prio"));
     const std::string msi = RemoveBlanks(f("MSI"));

@@ -1,7 +1,9 @@
 #include "Exercises.h"
 
 #include "Controller.h"
+#include "Cp1252.h"
 #include "IniFile.h"
+#include "LearnerResults.h"
 #include "SolutionScenarios.h"
 #include "StateKeys.h"
 #include "WindowOperations.h"
@@ -16,11 +18,34 @@ constexpr const char* kStartCaption = "DSC-Fragen";
 constexpr const char* kNextCaption = "N\xE4"
                                      "chste Frage";
 constexpr const char* kExerciseFile = "aufgabe.gms";
+constexpr const char* kResultKind = "dsc-exercise";
+
+// The share of first tries that must be right for a series to count as
+// passed, as in the other exercises of the program: 80 %.
+bool passes(int score, int max) {
+    return max > 0 && score * 5 >= max * 4;
+}
 
 } // namespace
 
-ExerciseMode::ExerciseMode(Controller& c) : c_(c), random_(std::random_device{}()) {
+ExerciseMode::ExerciseMode(Controller& c) : c_(c), recorder_(c), random_(std::random_device{}()) {
     bar_.caption = kStartCaption;
+    recorder_.onEvent = [this](const ControllerEvent& e) {
+        if (shownTask_ == 0 || !awaits(expectation_, e)) return;
+        checkTask();
+        changed();
+    };
+    keyListener_ = c_.listenKeys([this](Key key) {
+        if (key == Key::Rst) retry();
+    });
+}
+
+ExerciseMode::~ExerciseMode() {
+    c_.removeKeyListener(keyListener_);
+}
+
+void ExerciseMode::changed() {
+    if (onBarChanged) onBarChanged();
 }
 
 bool ExerciseMode::seriesRunning() const {
@@ -38,6 +63,8 @@ void ExerciseMode::startSeries() {
     bar_.listEnabled = true;
     bar_.caption = kNextCaption;
     AskedList.fill(0);
+    attempts_.clear();
+    scoreLine_.clear();
 }
 
 void ExerciseMode::FRGButClick() {
@@ -67,8 +94,9 @@ void ExerciseMode::FRGButClick() {
         }
     }
     if (AskedCount >= max) {
-        // The series is over; its last task stays shown.
+        // The series is over; its last task stays shown, with the score.
         bar_.caption = kStartCaption;
+        finishSeries();
         return;
     }
     AskedList[static_cast<std::size_t>(AskedCount)] = q;
@@ -89,21 +117,103 @@ void ExerciseMode::showTask(int number) {
 }
 
 void ExerciseMode::present(int number) {
+    settleFirstTry(true);
+    verdict_.reset();
+    expectation_ = {};
     LoadM3(number);
     if (shownTask_ == 0) return;
+    IniFile exercises(c_.file(kExerciseFile));
+    expectation_ = readExpectation(exercises, std::to_string(shownTask_));
+    if (expectation_.checkable()) attempts_.push_back({shownTask_, false, std::nullopt});
+    setUpSituation();
+}
+
+void ExerciseMode::setUpSituation() {
     const std::string situation =
         IniFile(c_.file(kExerciseFile)).read(std::to_string(shownTask_), "situation", "");
     if (!situation.empty() && !SetUpSituation(c_, situation))
         c_.services.reportError("Unbekannte Ausgangslage in Aufgabe " + std::to_string(shownTask_) +
                                 ": " + situation);
+    // Only what the learner does from here on is judged.
+    recorder_.clear();
+}
+
+ExerciseCheck ExerciseMode::checkTask() {
+    if (shownTask_ == 0) return {};
+    verdict_ = check(expectation_, recorder_.events());
+    if (!attempts_.empty() && attempts_.back().task == shownTask_) attempts_.back().tried = true;
+    LoadM3(shownTask_);
+    return *verdict_;
+}
+
+void ExerciseMode::retry() {
+    if (shownTask_ == 0) return;
+    settleFirstTry(false);
+    verdict_.reset();
+    setUpSituation();
+    LoadM3(shownTask_);
+    changed();
+}
+
+void ExerciseMode::settleFirstTry(bool leaving) {
+    if (attempts_.empty() || attempts_.back().task != shownTask_) return;
+    auto& attempt = attempts_.back();
+    if (attempt.firstTryRight) return;
+    // The first try ends with the first event the task awaits (a call
+    // logged twice arrives as one); what follows it without RST is not a
+    // new try.
+    const auto& events = recorder_.events();
+    const auto first = std::find_if(events.begin(), events.end(), [&](const ControllerEvent& e) {
+        return awaits(expectation_, e);
+    });
+    if (first != events.end())
+        attempt.firstTryRight = check(expectation_, {events.begin(), first + 1}).right;
+    else if (leaving)
+        attempt.firstTryRight = false;
+}
+
+void ExerciseMode::finishSeries() {
+    settleFirstTry(true);
+    // A series in which nothing was tried was only looked through.
+    const bool tried =
+        std::any_of(attempts_.begin(), attempts_.end(), [](const Attempt& a) { return a.tried; });
+    if (!tried) {
+        attempts_.clear();
+        return;
+    }
+    const int max = static_cast<int>(attempts_.size());
+    const int score = static_cast<int>(std::count_if(
+        attempts_.begin(), attempts_.end(), [](const Attempt& a) { return *a.firstTryRight; }));
+    scoreLine_ = std::to_string(score) + " von " + std::to_string(max) +
+                 (max == 1 ? " Aufgabe" : " Aufgaben") + " beim ersten Versuch richtig";
+    if (!resultsFile_.empty()) {
+        LearnerResult result;
+        result.when = learnerResultTimeNow();
+        result.kind = kResultKind;
+        for (const auto& a : attempts_)
+            result.item += (result.item.empty() ? "" : " ") + std::to_string(a.task);
+        result.score = score;
+        result.max = max;
+        result.passed = passes(score, max);
+        if (!appendLearnerResult(resultsFile_, result))
+            c_.services.reportError("Das Ergebnis der Aufgabenreihe konnte nicht in \"" +
+                                    utf8ToCp1252(resultsFile_.string()) + "\" gespeichert werden.");
+    }
+    attempts_.clear();
+    if (shownTask_ > 0) LoadM3(shownTask_);
 }
 
 void ExerciseMode::EndFrgClick() {
+    finishSeries();
     bar_.caption = kStartCaption;
     bar_.endEnabled = false;
     bar_.listEnabled = false;
     bar_.lines.clear();
     shownTask_ = 0;
+    verdict_.reset();
+    expectation_ = {};
+    // The score stays readable until the next series starts.
+    if (!scoreLine_.empty()) bar_.lines.push_back({scoreLine_, ListColour::Black});
 }
 
 void ExerciseMode::LoadM3(int number) {
@@ -120,6 +230,14 @@ void ExerciseMode::LoadM3(int number) {
     for (int key = 1; key <= 4; ++key)
         bar_.lines.push_back({indent + exercises.read(section, std::to_string(key), " "),
                               key == 1 ? ListColour::Red : ListColour::Blue});
+    if (verdict_) {
+        const ListColour colour = !verdict_->checked ? ListColour::Black
+                                  : verdict_->right  ? ListColour::Green
+                                                     : ListColour::Red;
+        for (const auto& line : verdict_->verdictLines())
+            bar_.lines.push_back({indent + utf8ToCp1252(line), colour});
+    }
+    if (!scoreLine_.empty()) bar_.lines.push_back({indent + scoreLine_, ListColour::Black});
 }
 
 void ExerciseMode::setListWidth(int pixels) {

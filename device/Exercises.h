@@ -3,8 +3,14 @@
 // series of tasks drawn at random from "aufgabe.gms", "Nächste Frage" draws
 // the next one, "Fragen Ende" stops. The bar is plain data here; the window
 // draws it, and the simulator and the tests drive the same logic.
+#include "ExerciseCheck.h"
+
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,6 +44,9 @@ public:
 
     // Seeds the draws once from the system; seed() fixes them instead.
     explicit ExerciseMode(Controller& c);
+    ~ExerciseMode();
+    ExerciseMode(const ExerciseMode&) = delete;
+    ExerciseMode& operator=(const ExerciseMode&) = delete;
 
     void seed(std::uint32_t value) { random_.seed(value); }
 
@@ -60,6 +69,19 @@ public:
     // The task the list shows; 0 when it shows none.
     int shownTask() const { return shownTask_; }
 
+    // "Prüfen": judges what the learner did since the shown task was shown
+    // (or tried again) and puts the verdict under the task. The same
+    // happens by itself when an event of the kind the task awaits arrives.
+    // Without a shown task the check is not made.
+    ExerciseCheck checkTask();
+    // The verdict the list shows, if any.
+    const std::optional<ExerciseCheck>& verdict() const { return verdict_; }
+    // Where a finished series appends its result line; empty: nowhere.
+    void setResultsFile(std::filesystem::path file) { resultsFile_ = std::move(file); }
+    // Told whenever the bar changes without a click on the bar itself (an
+    // automatic verdict, a task tried again after RST).
+    std::function<void()> onBarChanged;
+
     // The series as drawn: the last draw, the count and the draws 1..count.
     int QuestionNo = 0;
     int AskedCount = 0;
@@ -72,7 +94,30 @@ private:
     // starts from, if it names one (a call received, an alert to relay).
     void present(int number);
 
+    // The task's starting situation (again), and the recorder emptied.
+    void setUpSituation();
+    // The learner pressed RST: the task starts again from its situation.
+    void retry();
+    // Fixes the shown task's first try, when it is over or left.
+    void settleFirstTry(bool leaving);
+    // The series is over: the score line, and the result appended.
+    void finishSeries();
+    void changed();
+
+    struct Attempt {
+        int task = 0;
+        bool tried = false;                // an awaited event came, or a check was asked for
+        std::optional<bool> firstTryRight; // unset while the first try runs
+    };
+
     Controller& c_;
+    ExerciseRecorder recorder_;
+    int keyListener_ = 0;
+    Expectation expectation_;
+    std::optional<ExerciseCheck> verdict_;
+    std::vector<Attempt> attempts_; // the checkable tasks of the series
+    std::filesystem::path resultsFile_;
+    std::string scoreLine_; // of the last finished series
     std::mt19937 random_;
     ExerciseBarModel bar_;
     int listWidth_ = kWideList - 1;

@@ -2,9 +2,11 @@
 
 #include "ControllerHost.h"
 #include "Layout.h"
+#include "LearnerResultsLocation.h"
 #include "PowerSwitch.h"
 #include "TextCodec.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -41,7 +43,10 @@ ExerciseBar::ExerciseBar(ControllerHost& host, PowerSwitch* power, QWidget* pare
     FRGBut_->setObjectName(QStringLiteral("FRGBut"));
     EndFrg_ = new QPushButton(QStringLiteral("Fragen Ende"), this);
     EndFrg_->setObjectName(QStringLiteral("EndFrg"));
-    for (auto* b : {FRGBut_, EndFrg_})
+    check_ = new QPushButton(QStringLiteral("Pr\u00fcfen"), this);
+    check_->setObjectName(QStringLiteral("CheckBut"));
+    check_->setToolTip(QStringLiteral("Zeigt, ob die Aufgabe richtig gel\u00f6st ist"));
+    for (auto* b : {FRGBut_, EndFrg_, check_})
         b->setFocusPolicy(Qt::NoFocus);
     M3_ = new QListWidget(this);
     M3_->setObjectName(QStringLiteral("M3"));
@@ -57,6 +62,11 @@ ExerciseBar::ExerciseBar(ControllerHost& host, PowerSwitch* power, QWidget* pare
     label_->setAlignment(Qt::AlignHCenter);
     connect(FRGBut_, &QPushButton::clicked, this, &ExerciseBar::FRGButClick);
     connect(EndFrg_, &QPushButton::clicked, this, &ExerciseBar::EndFrgClick);
+    connect(check_, &QPushButton::clicked, this, &ExerciseBar::checkClick);
+    // A verdict that comes by itself (the awaited call sent) or a task
+    // started again after RST shows at once.
+    exercise_->onBarChanged = [this] { refresh(); };
+    exercise_->setResultsFile(QFile::encodeName(learnerResultsPath()).toStdString());
     refresh();
 }
 
@@ -72,10 +82,16 @@ void ExerciseBar::EndFrgClick() {
     refresh();
 }
 
+void ExerciseBar::checkClick() {
+    host_.run([this] { exercise_->checkTask(); });
+    refresh();
+}
+
 void ExerciseBar::refresh() {
     const auto& bar = exercise_->bar();
     FRGBut_->setText(toQt(bar.caption));
     EndFrg_->setEnabled(bar.endEnabled);
+    check_->setEnabled(exercise_->shownTask() > 0);
     M3_->setEnabled(bar.listEnabled);
     // White while a series runs, the colour of a button face while idle.
     M3_->setStyleSheet(bar.listEnabled ? QStringLiteral("#M3 { background: white; }")
@@ -86,17 +102,23 @@ void ExerciseBar::refresh() {
         item->setForeground(colourOf(line.colour));
         item->setSizeHint(QSize(0, 16));
     }
+    // The verdict is below the task lines, often below the visible part.
+    if (exercise_->verdict()) M3_->scrollToBottom();
 }
 
 void ExerciseBar::resizeEvent(QResizeEvent*) {
     const int switchWidth = 40;
+    const int checkWidth = 70;
     const auto g = exerciseBarGeometry(size(), 120, switchWidth);
     FRGBut_->setGeometry(g.questionsButton);
     EndFrg_->setGeometry(g.endButton);
-    M3_->setGeometry(g.list);
+    // "Prüfen" beside "Nächste Frage", the list narrowed by its width.
+    check_->setGeometry(
+        QRect(g.list.x(), g.questionsButton.y(), checkWidth, g.questionsButton.height()));
+    M3_->setGeometry(g.list.adjusted(checkWidth + 4, 0, 0, 0));
     power_->setGeometry(QRect(g.powerSwitch, QSize(switchWidth, height() - 26)));
     label_->setGeometry(QRect(g.powerLabel.x() - 24, g.powerLabel.y(), 48, 16));
-    exercise_->setListWidth(g.list.width());
+    exercise_->setListWidth(M3_->width());
     refresh();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Panel12: the DSC exercise bar below the controller, with the power switch
 // at its right end. "DSC-Fragen" / "Nächste Frage" (FRGBut), "Fragen Ende"
-// (EndFrg) and the task list M3 draw the exercise logic of the core.
+// (EndFrg), "Prüfen" beside them and the task list M3 draw the exercise
+// logic of the core.
 #include "Exercises.h"
 
 #include <QWidget>
@@ -25,10 +26,13 @@ public:
     ExerciseMode& exercise() { return *exercise_; }
     QPushButton* FRGBut() const { return FRGBut_; }
     QPushButton* EndFrg() const { return EndFrg_; }
+    QPushButton* checkButton() const { return check_; }
     QListWidget* M3() const { return M3_; }
 
     void FRGButClick();
     void EndFrgClick();
+    // "Prüfen": the verdict on the shown task goes under it.
+    void checkClick();
     // Draws the bar from the exercise state.
     void refresh();
 
@@ -41,6 +45,7 @@ private:
     PowerSwitch* power_;
     QPushButton* FRGBut_;
     QPushButton* EndFrg_;
+    QPushButton* check_;
     QListWidget* M3_;
     QLabel* label_;
 };

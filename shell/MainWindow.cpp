@@ -162,7 +162,11 @@ MainWindow::MainWindow(const ProgramPaths& paths, UserDialogs& dialogs, QWidget*
     refresh();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The exercise bar listens to the controller until it goes; child
+    // widgets would otherwise outlive the controller host by a moment.
+    delete exerciseBar_;
+}
 
 void MainWindow::buildStartScreen() {
     startPage_ = new QWidget(background_);

@@ -261,6 +261,22 @@ std::optional<bool> SimSession::exerciseCommand(const std::vector<std::string>& 
         c.run([&] { e.EndFrgClick(); });
         return true;
     }
+    if (w.size() == 2 && w[1] == "check") {
+        if (e.shownTask() == 0) {
+            error = "exercise check needs a shown task";
+            return false;
+        }
+        ExerciseCheck verdict;
+        c.run([&] { verdict = e.checkTask(); });
+        if (!verdict.checked) {
+            error = "task " + std::to_string(e.shownTask()) + " has no expectation to check";
+            return false;
+        }
+        out_ << "verdict: " << (verdict.right ? "right" : "wrong") << '\n';
+        for (const auto& d : verdict.differences)
+            out_ << "differs: " << d.field << " \"" << d.expected << "\" \"" << d.actual << "\"\n";
+        return true;
+    }
     if (w.size() == 3 && w[1] == "task") {
         int n = 0;
         const auto* end = w[2].data() + w[2].size();
@@ -273,7 +289,7 @@ std::optional<bool> SimSession::exerciseCommand(const std::vector<std::string>& 
         printExercise();
         return true;
     }
-    error = "exercise takes nothing, \"end\" or \"task N\"";
+    error = "exercise takes nothing, \"end\", \"check\" or \"task N\"";
     return false;
 }
 

@@ -16,9 +16,7 @@ using KV = std::vector<std::pair<std::string, std::string>>;
 struct Walk {
     const char* name;
     KV expectation;
-    // Keys as the learner presses them: key names, digits typed one after
-    // the other, "+Ns" to let N seconds pass, and "alert" / "routine" for a
-    // received distress alert or routine call arriving.
+    // Keys as ControllerFixture::walk takes them.
     const char* right;
     const char* wrong;
     V wrongLines; // the verdict of the wrong walk
@@ -36,24 +34,6 @@ protected:
         recorder = std::make_unique<ExerciseRecorder>(*c);
     }
     void TearDown() override { recorder.reset(); }
-
-    void walk(const std::string& keys) {
-        std::istringstream in(keys);
-        for (std::string token; in >> token;) {
-            if (token == "alert")
-                c->run([&] { StartDistressReception(*c); });
-            else if (token == "peer")
-                c->click(PanelControl::PeerClr);
-            else if (token == "routine")
-                c->run([&] { StartRefusedRoutineCall(*c); });
-            else if (token.front() == '+')
-                advance(std::chrono::seconds(std::stoi(token.substr(1))));
-            else if (std::isdigit(static_cast<unsigned char>(token.front())))
-                type(token);
-            else
-                press(token);
-        }
-    }
 
     std::unique_ptr<ExerciseRecorder> recorder;
 };

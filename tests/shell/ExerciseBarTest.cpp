@@ -16,6 +16,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cctype>
+#include <map>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 namespace brelvox::test {
@@ -96,6 +100,68 @@ TEST_F(ExerciseBarTest, ANarrowListShowsFourLines) {
     ASSERT_GE(task, 1);
     EXPECT_EQ(texts(), (QStringList{"  " + taskLine(task, 1), "  " + taskLine(task, 2),
                                     "  " + taskLine(task, 3), "  " + taskLine(task, 4)}));
+}
+
+// Keys pressed on the controller, one name or digit string after the other.
+void pressKeys(Controller& c, const std::string& keys) {
+    std::istringstream in(keys);
+    for (std::string k; in >> k;) {
+        if (std::isdigit(static_cast<unsigned char>(k.front()))) {
+            for (const char d : k)
+                c.press(d == '0' ? Key::D0 : static_cast<Key>(static_cast<int>(Key::D1) + d - '1'));
+        } else {
+            static const std::map<std::string, Key> kKeys = {{"CALL", Key::Call},
+                                                             {"ENT", Key::Ent},
+                                                             {"NEXT", Key::Next},
+                                                             {"CLR", Key::Clr},
+                                                             {"RST", Key::Rst}};
+            c.press(kKeys.at(k));
+        }
+    }
+    QApplication::processEvents();
+}
+
+// The verdict comes by itself when the call goes out, red with what
+// differs, and green after the task is tried again right. With
+// BRELVOX_SHOT_DIR set, the bar is saved as PNGs to look at.
+TEST_F(ExerciseBarTest, TheVerdictShowsUnderTheTask) {
+    showAt(1024);
+    bar->exercise().setResultsFile(dir.path() / "results.tsv");
+    EXPECT_FALSE(bar->checkButton()->isEnabled());
+    window->host().run([&] { bar->exercise().showTask(7); });
+    bar->refresh();
+    EXPECT_TRUE(bar->checkButton()->isEnabled());
+    EXPECT_EQ(bar->checkButton()->text(), QStringLiteral("Pr\u00fcfen"));
+    const int taskLines = bar->M3()->count();
+    auto& c = window->host().controller();
+    const std::string selective = "CALL ENT NEXT ENT 211230123 ENT NEXT NEXT NEXT NEXT NEXT NEXT ";
+    const auto shot = [&](const char* name) {
+        if (const QString folder = qEnvironmentVariable("BRELVOX_SHOT_DIR"); !folder.isEmpty())
+            window->grab().save(folder + "/" + name);
+    };
+
+    pressKeys(c, selective + "ENT CALL ENT");
+    ASSERT_EQ(bar->M3()->count(), taskLines + 1);
+    const auto* wrong = bar->M3()->item(taskLines);
+    EXPECT_EQ(wrong->text(),
+              QStringLiteral("     Erwartet: Kanal 72 \u2013 gesendet: kein Arbeitskanal"));
+    EXPECT_EQ(wrong->foreground().color(), QColor(0xc0, 0, 0));
+    shot("exercise-verdict-wrong.png");
+
+    pressKeys(c, "RST");
+    EXPECT_EQ(bar->M3()->count(), taskLines);
+    pressKeys(c, selective + "CLR 72 ENT ENT CALL ENT");
+    QTest::mouseClick(bar->checkButton(), Qt::LeftButton);
+    ASSERT_EQ(bar->M3()->count(), taskLines + 1);
+    const auto* right = bar->M3()->item(taskLines);
+    EXPECT_EQ(right->text(), QStringLiteral("     Richtig: Selektivruf, MMSI 211230123, Kanal 72, "
+                                            "Priorit\u00e4t routine"));
+    EXPECT_EQ(right->foreground().color(), QColor(0, 0x80, 0));
+    shot("exercise-verdict-right.png");
+
+    QTest::mouseClick(bar->EndFrg(), Qt::LeftButton);
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("0 von 1 Aufgabe beim ersten Versuch richtig")});
+    shot("exercise-series-score.png");
 }
 
 TEST_F(ExerciseBarTest, TheConfigurationEndsARunningSeries) {

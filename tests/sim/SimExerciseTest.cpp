@@ -71,9 +71,31 @@ TEST(SimExercise, EveryShippedTaskCanBeShown) {
     EXPECT_EQ(r.out.find("error:"), std::string::npos) << r.out;
 }
 
+// "exercise check" as instructors script it: the verdict, then one line
+// per field that differs, in the words of the exercise bar.
+TEST(SimExercise, CheckPrintsTheVerdictAndEachDifference) {
+    const std::string selective = "exercise task 7\n"
+                                  "press CALL\npress ENT\npress NEXT\npress ENT\n"
+                                  "press 2\npress 1\npress 1\npress 2\npress 3\npress 0\n"
+                                  "press 1\npress 2\npress 3\npress ENT\n"
+                                  "press NEXT\npress NEXT\npress NEXT\npress NEXT\npress NEXT\n"
+                                  "press NEXT\n";
+    const auto wrong = runSim(selective + "press ENT\npress CALL\npress ENT\nexercise check\n");
+    EXPECT_EQ(wrong.status, 0) << wrong.err;
+    EXPECT_NE(wrong.out.find("verdict: wrong\n"
+                             "differs: channel \"Kanal 72\" \"kein Arbeitskanal\"\n"),
+              std::string::npos)
+        << wrong.out;
+
+    const auto right = runSim(selective + "press CLR\npress 7\npress 2\npress ENT\npress ENT\n"
+                                          "press CALL\npress ENT\nexercise check\n");
+    EXPECT_EQ(right.status, 0) << right.err;
+    EXPECT_TRUE(right.out.ends_with("verdict: right\n")) << right.out;
+}
+
 TEST(SimExercise, BadExerciseLinesStopTheScript) {
     for (const char* line : {"seed\n", "seed -1\n", "seed x\n", "exercise later\n",
-                             "exercise task 0\n", "exercise task x\n"}) {
+                             "exercise task 0\n", "exercise task x\n", "exercise check\n"}) {
         const auto r = runSim(line);
         EXPECT_EQ(r.status, 2) << line;
         EXPECT_FALSE(r.err.empty()) << line;

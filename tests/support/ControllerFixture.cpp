@@ -2,7 +2,11 @@
 #include "Wiring.h"
 
 #include "Display.h"
+#include "SolutionScenarios.h"
 #include "Startup.h"
+
+#include <cctype>
+#include <sstream>
 
 namespace brelvox::test {
 
@@ -118,6 +122,28 @@ void ControllerFixture::expectScreen(const std::string& section) {
         expected[i] = script.lines[i];
     EXPECT_EQ(panel().display[0], expected[0]) << "line 1 of " << section;
     EXPECT_EQ(panel().display[1], expected[1]) << "line 2 of " << section;
+}
+
+void ControllerFixture::walk(const std::string& keys) {
+    std::istringstream in(keys);
+    for (std::string token; in >> token;) {
+        if (token == "alert")
+            c->run([&] { StartDistressReception(*c); });
+        else if (token == "peer")
+            c->click(PanelControl::PeerClr);
+        else if (token == "CH16")
+            c->click(PanelControl::Hotspot16);
+        else if (token == "CH70")
+            c->click(PanelControl::Hotspot70);
+        else if (token == "routine")
+            c->run([&] { StartRefusedRoutineCall(*c); });
+        else if (token.front() == '+')
+            advance(std::chrono::seconds(std::stoi(token.substr(1))));
+        else if (std::isdigit(static_cast<unsigned char>(token.front())))
+            type(token);
+        else
+            press(token);
+    }
 }
 
 } // namespace brelvox::test

@@ -60,6 +60,12 @@ protected:
     // The names of the enabled keys in key order.
     std::vector<std::string> enabledKeys();
     void advance(std::chrono::milliseconds dt);
+    // Keys as the learner presses them, separated by blanks: key names,
+    // digits typed one after the other, "+Ns" to let N seconds pass, "peer"
+    // for a click on the receiving station's CLR, "CH16" / "CH70" for the
+    // radio's channel hot spots, and "alert" / "routine" for a received
+    // distress alert or routine call arriving.
+    void walk(const std::string& keys);
 
     PanelModel& panel() { return c->panel; }
     ControllerState& state() { return c->state; }
