@@ -6,6 +6,7 @@
 #include "ControllerHost.h"
 #include "IniFile.h"
 #include "MainWindow.h"
+#include "SilentDialogs.h"
 #include "TextCodec.h"
 #include "UserDialogs.h"
 
@@ -24,13 +25,6 @@
 
 namespace brelvox::test {
 namespace {
-
-class SilentDialogs final : public UserDialogs {
-public:
-    void error(QWidget*, const QString&, const QString&) override {}
-    void information(QWidget*, const QString&, const QString&) override {}
-    bool question(QWidget*, const QString&, const QString&) override { return true; }
-};
 
 class ExerciseBarTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // printer test's page carries its texts when printed to a PDF file.
 #include "PositionChoiceWindow.h"
 #include "QtServices.h"
+#include "SilentDialogs.h"
 #include "TempDir.h"
 #include "TestPagePrinter.h"
 #include "UserDialogs.h"
@@ -19,13 +20,6 @@
 
 namespace brelvox::test {
 namespace {
-
-class SilentDialogs final : public UserDialogs {
-public:
-    void error(QWidget*, const QString&, const QString&) override {}
-    void information(QWidget*, const QString&, const QString&) override {}
-    bool question(QWidget*, const QString&, const QString&) override { return true; }
-};
 
 // Answers the modal window that is about to open: picks an item (or leaves
 // the preselected one) and clicks OK.
