@@ -157,9 +157,16 @@ TEST_F(ModuleHarness, ExportsOnlyShowQuenlit) {
     ASSERT_TRUE(nm.waitForFinished(30000));
     if (nm.exitCode() != 0) GTEST_SKIP() << "nm is not available";
     QStringList symbols;
+    // A lower-case type other than u, v and w is a local symbol: it can sit in
+    // the dynamic table (the sanitizer build puts some there) but nobody can
+    // bind to it, so only the others count as exports.
     for (const QByteArray& line : nm.readAllStandardOutput().split('\n'))
-        if (const auto fields = line.simplified().split(' '); fields.size() == 3)
-            symbols << QString::fromUtf8(fields[2]);
+        if (const auto fields = line.simplified().split(' '); fields.size() == 3) {
+            const char type = fields[1].isEmpty() ? '?' : fields[1].front();
+            const bool local =
+                type >= 'a' && type <= 'z' && type != 'u' && type != 'v' && type != 'w';
+            if (!local) symbols << QString::fromUtf8(fields[2]);
+        }
     EXPECT_EQ(symbols, QStringList{QStringLiteral("ShowQuenlit")});
 }
 
