@@ -5,8 +5,6 @@
 #include "StateKeys.h"
 #include "Text.h"
 
-#include <cctype>
-
 namespace brelvox {
 namespace {
 
@@ -14,13 +12,6 @@ namespace {
 // the routines look at stays as it was.
 std::string stored(Controller& c, std::string_view section, const std::string& key) {
     return StripBoth(c.ini.find(section, key).value_or(""));
-}
-
-std::string digitsOf(std::string_view text) {
-    std::string out;
-    for (char ch : text)
-        if (std::isdigit(static_cast<unsigned char>(ch))) out += ch;
-    return out;
 }
 
 // The call of a type code in the words of the call-type lists.

@@ -34,13 +34,6 @@ std::string collapsed(std::string_view text) {
     return out;
 }
 
-std::string digitsOf(std::string_view text) {
-    std::string out;
-    for (char ch : text)
-        if (std::isdigit(static_cast<unsigned char>(ch))) out += ch;
-    return out;
-}
-
 bool allDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) {
         return std::isdigit(static_cast<unsigned char>(ch)) != 0;

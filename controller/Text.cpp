@@ -99,6 +99,13 @@ std::optional<int> wholeNumber(std::string_view text) {
     return value;
 }
 
+std::string digitsOf(std::string_view text) {
+    std::string out;
+    for (char ch : text)
+        if (ch >= '0' && ch <= '9') out += ch;
+    return out;
+}
+
 bool equalsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return foldCase(x) == foldCase(y);

@@ -35,6 +35,10 @@ std::string replaceAt(std::string_view s, std::size_t pos, char ch, std::size_t 
 // A whole decimal number that fills the text; nothing for empty or other text.
 std::optional<int> wholeNumber(std::string_view text);
 
+// The decimal digits of the text, in order (an MMSI or a telephone number
+// however it was grouped); not cut, the text is short already.
+std::string digitsOf(std::string_view text);
+
 // Case-insensitive comparison for section and key names (ASCII and the
 // Latin letters of Windows-1252).
 bool equalsNoCase(std::string_view a, std::string_view b);
