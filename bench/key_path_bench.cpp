@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,7 +24,6 @@
 
 namespace {
 
-using brelvox::Key;
 using namespace std::chrono_literals;
 
 // A walk: key names as on the keypad ("SOS", "ENT", "0".."9"), a run of
@@ -45,12 +43,6 @@ constexpr std::string_view kAllShipsUrgency[] = {
     "NEXT", "NEXT",  "NEXT", "NEXT",  "ENT",                  // the review pages
     "CALL", "+1000", "ENT",  "+1000", "ENT",  "+3000", "RST",
 };
-
-std::optional<Key> keyNamed(std::string_view name) {
-    for (std::size_t i = 0; i < brelvox::kKeyCount; ++i)
-        if (name == brelvox::keyName(static_cast<Key>(i))) return static_cast<Key>(i);
-    return std::nullopt;
-}
 
 struct KeyPath {
     brelvox::bench::Dir dir;
@@ -80,11 +72,11 @@ struct KeyPath {
                 c.advanceTo(timers.now() + std::stoi(std::string(step.substr(1))));
             } else if (step == "PEER CLR") {
                 press([&] { c.click(brelvox::PanelControl::PeerClr); });
-            } else if (const auto key = keyNamed(step)) {
+            } else if (const auto key = brelvox::keyNamed(step)) {
                 press([&] { c.press(*key); });
             } else {
                 for (const char d : step)
-                    press([&] { c.press(*keyNamed(std::string_view(&d, 1))); });
+                    press([&] { c.press(*brelvox::keyNamed(std::string_view(&d, 1))); });
             }
         }
     }

@@ -363,6 +363,12 @@ const char* keyName(Key key) {
     return i < std::size(kNames) ? kNames[i] : "?";
 }
 
+std::optional<Key> keyNamed(std::string_view name) {
+    for (std::size_t i = 0; i < kKeyCount; ++i)
+        if (name == keyName(static_cast<Key>(i))) return static_cast<Key>(i);
+    return std::nullopt;
+}
+
 Key digitKey(int digit) {
     if (digit == 0) return Key::D0;
     return static_cast<Key>(static_cast<int>(Key::D1) + digit - 1);

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace brelvox {
 
@@ -30,7 +32,9 @@ enum class Key : std::uint8_t {
 };
 constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
 const char* keyName(Key key); // "SOS", "CALL", ..., "1", ..., "0"
-Key digitKey(int digit);      // 0..9
+// The key keyName() names so; nothing for any other text.
+std::optional<Key> keyNamed(std::string_view name);
+Key digitKey(int digit); // 0..9
 
 // The other things on the panel a learner can click.
 enum class PanelControl : std::uint8_t {

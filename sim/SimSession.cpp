@@ -57,21 +57,6 @@ std::string quoted(const std::string& cp1252) {
     return "\"" + cp1252ToUtf8(cp1252) + "\"";
 }
 
-bool parseKey(const std::string& name, Key& key) {
-    static const std::pair<const char*, Key> kKeys[] = {
-        {"SOS", Key::Sos},   {"CALL", Key::Call}, {"CLR", Key::Clr}, {"RST", Key::Rst},
-        {"NEXT", Key::Next}, {"ENT", Key::Ent},   {"0", Key::D0},    {"1", Key::D1},
-        {"2", Key::D2},      {"3", Key::D3},      {"4", Key::D4},    {"5", Key::D5},
-        {"6", Key::D6},      {"7", Key::D7},      {"8", Key::D8},    {"9", Key::D9}};
-    for (const auto& [n, k] : kKeys) {
-        if (name == n) {
-            key = k;
-            return true;
-        }
-    }
-    return false;
-}
-
 bool parseControl(const std::string& name, PanelControl& control) {
     static const std::pair<const char*, PanelControl> kControls[] = {
         {"POWER", PanelControl::Power},      {"CH16", PanelControl::Hotspot16},
@@ -147,9 +132,8 @@ bool SimSession::execute(const std::string& rawLine, std::string& error) {
 
     if (const auto done = exerciseCommand(w, error)) return *done;
     if (cmd == "press" && w.size() == 2) {
-        Key key{};
-        if (parseKey(w[1], key)) {
-            if (!c.press(key)) out_ << "unsupported: press " << w[1] << '\n';
+        if (const auto key = keyNamed(w[1])) {
+            if (!c.press(*key)) out_ << "unsupported: press " << w[1] << '\n';
             return true;
         }
         PanelControl control{};

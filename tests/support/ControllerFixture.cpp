@@ -61,13 +61,10 @@ void ControllerFixture::press(Key key) {
 }
 
 void ControllerFixture::press(const std::string& name) {
-    for (std::size_t i = 0; i < kKeyCount; ++i) {
-        if (name == keyName(static_cast<Key>(i))) {
-            press(static_cast<Key>(i));
-            return;
-        }
-    }
-    ADD_FAILURE() << "no key called " << name;
+    if (const auto key = keyNamed(name))
+        press(*key);
+    else
+        ADD_FAILURE() << "no key called " << name;
 }
 
 void ControllerFixture::next(int times) {
