@@ -5,6 +5,7 @@
 #include "Guidance.h"
 #include "SolutionScenarios.h"
 #include "Startup.h"
+#include "Text.h"
 
 #include <charconv>
 #include <istream>
@@ -262,14 +263,12 @@ std::optional<bool> SimSession::exerciseCommand(const std::vector<std::string>& 
         return true;
     }
     if (w.size() == 3 && w[1] == "task") {
-        int n = 0;
-        const auto* end = w[2].data() + w[2].size();
-        const auto parsed = std::from_chars(w[2].data(), end, n);
-        if (parsed.ptr != end || n < 1) {
+        const auto n = wholeNumber(w[2]);
+        if (!n || *n < 1) {
             error = "exercise task needs a task number";
             return false;
         }
-        c.run([&] { e.showTask(n); });
+        c.run([&] { e.showTask(*n); });
         printExercise();
         return true;
     }
