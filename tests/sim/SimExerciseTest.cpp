@@ -1,31 +1,16 @@
 // The simulator's exercise commands, as instructors script them.
-#include "ControllerFixture.h"
 #include "Cp1252.h"
 #include "IniFile.h"
-#include "SimSession.h"
-
-#include <sstream>
+#include "SimRun.h"
 
 namespace brelvox::test {
 namespace {
 
-struct Run {
-    std::string out, err;
-    int status = 0;
-};
-
-Run runSim(const std::string& script, int maxQuestions = 11) {
-    TempDir dir;
-    copyShippedData(dir.path());
-    IniFile((dir.path() / "cdu.ini").string()).write("MaxFrage", "F", std::to_string(maxQuestions));
-    std::ostringstream out, err;
-    SimSession session(dir.str(), fixedStart(), out);
-    std::istringstream in(script);
-    Run r;
-    r.status = session.runScript(in, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
+SimRun runSim(const std::string& script, int maxQuestions = 11) {
+    return runSimScript(script, fixedStart(), [&](const TempDir& dir) {
+        IniFile((dir.path() / "cdu.ini").string())
+            .write("MaxFrage", "F", std::to_string(maxQuestions));
+    });
 }
 
 // The list of a task as the simulator prints it, from the shipped file.

@@ -1,5 +1,4 @@
-#include "ControllerFixture.h"
-#include "SimSession.h"
+#include "SimRun.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -9,22 +8,8 @@
 namespace brelvox::test {
 namespace {
 
-struct SimRun {
-    std::string out, err;
-    int status = 0;
-};
-
 SimRun runSim(const std::string& script, const std::string& now = "2026-06-01 12:00:00") {
-    TempDir dir;
-    copyShippedData(dir.path());
-    SimRun r;
-    std::ostringstream out, err;
-    SimSession session(dir.str(), *parseDateTime(now), out);
-    std::istringstream in(script);
-    r.status = session.runScript(in, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
+    return runSimScript(script, *parseDateTime(now));
 }
 
 TEST(Sim, PrintsTheWatchScreenWithATickingClock) {
