@@ -430,6 +430,46 @@ void ShowSentCallListLine(Controller& c) {
     setMemoLines(c, lines[0], lines[1]);
 }
 
+namespace {
+
+// The special calls of call-type list 2 in a detail view: the type, the
+// address (MMSI, group or area) where the call has one, the priority and the
+// working channel where it has one, then the end of the view. The log and the
+// memories keep the same fields for them, so one table serves both.
+struct SpecialCallKind {
+    int code;
+    const char* type;
+    const char* addressLine; // nullptr: no address page
+    const char* defaultPriority;
+    bool channel;
+};
+constexpr SpecialCallKind kSpecialCallKinds[] = {
+    {51, "group call", "     group MMSI #", "routine", true},
+    {52, "geographic area call", "    geographic area", "routine", true},
+    {53, "polling call", "  radio station MMSI #", "routine", false},
+    {54, "position request", "  radio station MMSI #", "routine", false},
+    {55, "medical transport", nullptr, "urgency", true},
+    {56, "neutral craft", nullptr, "safety", true},
+};
+
+const SpecialCallKind* specialCallKind(int typeCode) {
+    for (const auto& k : kSpecialCallKinds)
+        if (k.code == typeCode) return &k;
+    return nullptr;
+}
+
+// The pages a special call shows before the end of the view: 1 type,
+// 2 address, 3 priority, 4 channel.
+std::vector<int> specialCallPages(const SpecialCallKind& kind) {
+    std::vector<int> pages{1};
+    if (kind.addressLine) pages.push_back(2);
+    pages.push_back(3);
+    if (kind.channel) pages.push_back(4);
+    return pages;
+}
+
+} // namespace
+
 int detailPageCount(int typeCode, int previous) {
     switch (typeCode) {
     case 1:
@@ -444,15 +484,10 @@ int detailPageCount(int typeCode, int previous) {
         return 5;
     case 58:
         return 6;
-    case 51:
-    case 52:
-        return 5;
-    case 53:
-    case 54:
-    case 55:
-    case 56:
-        return 4;
     default:
+        // A special call's pages, then the end of the view.
+        if (const auto* kind = specialCallKind(typeCode))
+            return static_cast<int>(specialCallPages(*kind).size()) + 1;
         return previous;
     }
 }
@@ -467,35 +502,12 @@ void EndDetailView(Controller& c) {
 
 namespace {
 
-// The special calls of call-type list 2 in a detail view: the type, the
-// address (MMSI, group or area) where the call has one, the priority and the
-// working channel where it has one, then the end of the view. The log and the
-// memories keep the same fields for them, so one table serves both.
+// One page of a special call's detail view (kSpecialCallKinds).
 template <class Field>
 void showSpecialCallPage(Controller& c, int typeCode, int page, const Field& f) {
-    struct Kind {
-        int code;
-        const char* type;
-        const char* addressLine; // nullptr: no address page
-        const char* defaultPriority;
-        bool channel;
-    };
-    static constexpr Kind kKinds[] = {
-        {51, "group call", "     group MMSI #", "routine", true},
-        {52, "geographic area call", "    geographic area", "routine", true},
-        {53, "polling call", "  radio station MMSI #", "routine", false},
-        {54, "position request", "  radio station MMSI #", "routine", false},
-        {55, "medical transport", nullptr, "urgency", true},
-        {56, "neutral craft", nullptr, "safety", true},
-    };
-    const Kind* kind = nullptr;
-    for (const auto& k : kKinds)
-        if (k.code == typeCode) kind = &k;
+    const SpecialCallKind* kind = specialCallKind(typeCode);
     if (!kind) return;
-    std::vector<int> pages{1}; // 1 type, 2 address, 3 priority, 4 channel
-    if (kind->addressLine) pages.push_back(2);
-    pages.push_back(3);
-    if (kind->channel) pages.push_back(4);
+    const std::vector<int> pages = specialCallPages(*kind);
     if (page < 1 || page > static_cast<int>(pages.size())) {
         EndDetailView(c);
         return;
