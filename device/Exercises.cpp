@@ -28,7 +28,8 @@ bool passes(int score, int max) {
 
 } // namespace
 
-ExerciseMode::ExerciseMode(Controller& c) : c_(c), recorder_(c), random_(std::random_device{}()) {
+ExerciseMode::ExerciseMode(Controller& c)
+    : c_(c), exercises_(c.file(kExerciseFile)), recorder_(c), random_(std::random_device{}()) {
     bar_.caption = kStartCaption;
     recorder_.onEvent = [this](const ControllerEvent& e) {
         if (shownTask_ == 0 || !awaits(expectation_, e)) return;
@@ -122,15 +123,13 @@ void ExerciseMode::present(int number) {
     expectation_ = {};
     LoadM3(number);
     if (shownTask_ == 0) return;
-    IniFile exercises(c_.file(kExerciseFile));
-    expectation_ = readExpectation(exercises, std::to_string(shownTask_));
+    expectation_ = readExpectation(exercises_, std::to_string(shownTask_));
     if (expectation_.checkable()) attempts_.push_back({shownTask_, false, std::nullopt});
     setUpSituation();
 }
 
 void ExerciseMode::setUpSituation() {
-    const std::string situation =
-        IniFile(c_.file(kExerciseFile)).read(std::to_string(shownTask_), "situation", "");
+    const std::string situation = exercises_.read(std::to_string(shownTask_), "situation", "");
     if (!situation.empty() && !SetUpSituation(c_, situation))
         c_.services.reportError("Unbekannte Ausgangslage in Aufgabe " + std::to_string(shownTask_) +
                                 ": " + situation);
@@ -220,15 +219,14 @@ void ExerciseMode::LoadM3(int number) {
     bar_.lines.clear();
     shownTask_ = 0;
     number = std::max(number, 1);
-    IniFile exercises(c_.file(kExerciseFile));
-    if (!exercises.exists()) return;
+    if (!exercises_.exists()) return;
     shownTask_ = number;
     const std::string section = std::to_string(number);
     const bool wide = listWidth_ >= kWideList;
     const std::string indent = wide ? "     " : "  ";
     if (wide) bar_.lines.push_back({" ", ListColour::White});
     for (int key = 1; key <= 4; ++key)
-        bar_.lines.push_back({indent + exercises.read(section, std::to_string(key), " "),
+        bar_.lines.push_back({indent + exercises_.read(section, std::to_string(key), " "),
                               key == 1 ? ListColour::Red : ListColour::Blue});
     if (verdict_) {
         const ListColour colour = !verdict_->checked ? ListColour::Black

@@ -4,6 +4,7 @@
 // the next one, "Fragen Ende" stops. The bar is plain data here; the window
 // draws it, and the simulator and the tests drive the same logic.
 #include "ExerciseCheck.h"
+#include "IniFile.h"
 
 #include <array>
 #include <cstdint>
@@ -111,6 +112,9 @@ private:
     };
 
     Controller& c_;
+    // The task file, parsed on first use and again only when it changes on
+    // disk: a task is shown, checked and retried without reading it anew.
+    IniFile exercises_;
     ExerciseRecorder recorder_;
     int keyListener_ = 0;
     Expectation expectation_;

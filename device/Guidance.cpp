@@ -1,6 +1,7 @@
 #include "Guidance.h"
 
 #include "Controller.h"
+#include "Text.h"
 
 #include <fstream>
 #include <istream>
@@ -17,16 +18,9 @@ std::string_view field(std::string_view line, std::size_t from, std::size_t coun
     return line.substr(from - 1, count);
 }
 
-std::string withoutBlanks(std::string_view s) {
-    std::string out;
-    for (const char ch : s)
-        if (ch != ' ') out += ch;
-    return out;
-}
-
 // A size field: digits, blanks around them allowed.
 std::optional<int> number(std::string_view s) {
-    const std::string digits = withoutBlanks(s);
+    const std::string digits = RemoveChar(s, ' ');
     if (digits.empty()) return std::nullopt;
     int n = 0;
     for (const char ch : digits) {
@@ -55,10 +49,10 @@ GuideList LoadFG(std::istream& file, std::string_view topicName, int mainWindowH
     int lineNo = 0;
     while (readLine(file, line)) {
         ++lineNo;
-        if (withoutBlanks(field(line, 3, 5)) != topicName) continue;
+        if (RemoveChar(field(line, 3, 5), ' ') != topicName) continue;
 
         // A blank width keeps the window's size.
-        if (!withoutBlanks(field(line, 8, 3)).empty()) {
+        if (!RemoveChar(field(line, 8, 3), ' ').empty()) {
             const auto width = number(field(line, 8, 3));
             const auto height = number(field(line, 11, 3));
             if (!width || !height) {

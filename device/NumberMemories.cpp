@@ -381,17 +381,18 @@ constexpr const char* kReasonLine1 = "    unable to comply";
 constexpr const char* kPage4NoReason = "    no reason given";
 
 struct Reason {
-    const char* line2;
     const char* art;
     const char* answerScreen;
 };
-// In paging order; the answer screen is chosen by the stored reason.
+// In paging order, one reason to each line; the answer screen is chosen by
+// the stored reason.
 constexpr const char* kReasonLines[] = {"          busy", "   equipment disabled",
-                                        "   channel not useable", "    no reason given"};
-constexpr Reason kReasons[] = {{"          busy", "busy", "[RUF9]"},
-                               {"   equipment disabled", "equipment disabled", "[RUF7]"},
-                               {"   channel not useable", "channel not useable", "[RUF8]"},
-                               {"    no reason given", "unable", "[RUF6]"}};
+                                        "   channel not useable", kPage4NoReason};
+constexpr Reason kReasons[] = {{"busy", "[RUF9]"},
+                               {"equipment disabled", "[RUF7]"},
+                               {"channel not useable", "[RUF8]"},
+                               {"unable", "[RUF6]"}};
+static_assert(std::size(kReasons) == std::size(kReasonLines));
 
 // The answer screen: an acceptance, or the refusal with its reason. An
 // unknown reason shows nothing new.

@@ -141,8 +141,10 @@ void backToSettingsList(Controller& c) {
 void acceptDateTime(Controller& c) {
     auto& s = c.state;
     backToSettingsList(c);
-    const auto before = toParts(clockInUse(c));
-    s.ClockTimeText = formatHhNnSs(clockInUse(c));
+    // Date and time of one reading of the clock, so they cannot straddle midnight.
+    const auto now = clockInUse(c);
+    const auto before = toParts(now);
+    s.ClockTimeText = formatHhNnSs(now);
     std::string date =
         NormalizeDate(std::to_string(before.day) + "." + std::to_string(before.month) + "." +
                       std::to_string(before.year));

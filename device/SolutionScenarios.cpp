@@ -18,11 +18,6 @@ namespace brelvox {
 
 namespace {
 
-// SimState of a routine call whose caller named no working channel.
-constexpr std::int8_t kNoWorkingChannel = 100;
-// DialogStep at which the reply dialogue takes a received routine call.
-constexpr std::uint8_t kRoutineCallReceived = 14;
-
 // "dd mmm yyyy  hh:nn:ss", as the controller stamps a received call.
 std::string receptionStamp(LocalTime t) {
     static constexpr const char* kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
@@ -59,7 +54,7 @@ void routineCall(Controller& c, const char* line1) {
     ButtClick(c);
     ClockOff(c);
     s.ReplyMenu = true;
-    s.DialogStep = kRoutineCallReceived;
+    s.DialogStep = ReplySteps::CallShown;
     setKeys(c, {Key::Next, Key::Clr, Key::D4, Key::D3, Key::D0, Key::D1, Key::Ent}, false);
     s.ListStep = 0;
     c.WriteI(cdu::ReplyReason, "");
@@ -242,7 +237,7 @@ void SetUpRoutineCallWithChannel(Controller& c) {
 
 void SetUpRoutineCallWithoutChannel(Controller& c) {
     routineCall(c, "R00: 211222330; CH__; S");
-    c.state.SimState = kNoWorkingChannel;
+    c.state.SimState = ReplySteps::Sim::NoChannelGiven;
 }
 
 void StartDistressReception(Controller& c) {

@@ -22,6 +22,8 @@ std::mutex& voiceMutex() {
     return m;
 }
 
+// Registered once, on first use; the initialisation of the static is itself
+// safe between threads.
 cst_voice* voice() {
     static cst_voice* v = [] {
         flite_init();
@@ -32,8 +34,9 @@ cst_voice* voice() {
 
 } // namespace
 
+// Without the render lock: the window asks this on every repaint, and must
+// not wait for a message being rendered on the voice's thread.
 bool flite_voice::available() {
-    std::lock_guard lock(voiceMutex());
     return voice() != nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "Dbf.h"
 #include "ExamRun.h"
+#include "ExamTexts.h"
 
 #include <QRegularExpression>
 
@@ -11,13 +12,6 @@
 #include <numeric>
 
 namespace quenlit {
-namespace {
-
-QString two(int v) {
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-}
-
-} // namespace
 
 QString plainTextOf(const QString& html) {
     QString text = html;
@@ -253,7 +247,7 @@ ChoiceRun::ChoiceRun(const std::vector<ChoiceQuestion>& pool, std::uint32_t seed
         }
     });
     if (!noTimeLimit_) {
-        panel.timeText = QStringLiteral("Verbleibende Zeit: %1:00 Min").arg(two(kChoiceMinutes));
+        panel.timeText = minutesLeftText(kChoiceMinutes, 0);
         timers.start(ExamTimer::Timer1);
     }
     if (items_.empty()) panel.answering = false;
@@ -262,8 +256,7 @@ ChoiceRun::ChoiceRun(const std::vector<ChoiceQuestion>& pool, std::uint32_t seed
 void ChoiceRun::tick() {
     if (finished_ || expired_) return;
     --remaining_;
-    panel.timeText = QStringLiteral("Verbleibende Zeit: ") + two(remaining_ / 60) +
-                     QLatin1Char(':') + two(remaining_ % 60) + QStringLiteral(" Min");
+    panel.timeText = minutesLeftText(remaining_ / 60, remaining_ % 60);
     if (remaining_ == 10 * 60 && warnings_)
         warning(10);
     else if (remaining_ == 5 * 60 && warnings_)
@@ -280,8 +273,7 @@ void ChoiceRun::tick() {
 }
 
 void ChoiceRun::warning(int minutes) {
-    panel.noticeText =
-        QStringLiteral("Noch %1 Minuten bis zum Ende der Bearbeitungszeit!").arg(minutes);
+    panel.noticeText = endWarningText(minutes);
     if (sound_) sound_(minutes == 10 ? 1 : 2);
     timers.start(ExamTimer::Timer2);
 }

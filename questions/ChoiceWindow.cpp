@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -280,7 +279,10 @@ void TChoiceSheet::render() {
         QString style = items[i].chosen >= 0 ? QStringLiteral("background: #bcd4f0;")
                                              : QStringLiteral("background: #ffffff;");
         if (i == at) style += QStringLiteral(" border: 2px solid #1a3d80; font-weight: bold;");
-        b->setStyleSheet(QStringLiteral("QToolButton { %1 }").arg(style));
+        // The sheet is drawn again at every tick of the clock; setting a
+        // style sheet restyles the button even when it says the same.
+        const QString sheet = QStringLiteral("QToolButton { %1 }").arg(style);
+        if (b->styleSheet() != sheet) b->setStyleSheet(sheet);
     }
     clock_.arm();
 }
@@ -330,26 +332,16 @@ void TChoiceSheet::score() {
     const QString file = module_.UserDir.isEmpty()
                              ? QString()
                              : QDir(module_.UserDir).filePath(QLatin1String(kChoiceReportFileName));
-    bool shown = false;
+    ReportClose how = ReportClose::Failed;
     if (!file.isEmpty() && writeChoiceReportFile(QFile::encodeName(file).toStdString(), in)) {
         if (!module_.NotSound) player_->play(in.passed ? 6 : 7);
-        try {
-            TSRCAusw report(this, file);
-            const int how = report.exec();
-            shown = true;
-            if (how == 1) {
-                player_->stop();
-                QFile::remove(file);
-            }
-        } catch (const std::exception&) {
-        }
+        how = showReportDialog(this, file);
     }
-    if (!shown) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Auswertung"), kReportFailed,
-                        QMessageBox::NoButton, this);
-        box.setObjectName(QStringLiteral("ErrorBox"));
-        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box.exec();
+    if (how == ReportClose::Failed) {
+        showErrorBox(this, QStringLiteral("Auswertung"), kReportFailed);
+    } else if (how == ReportClose::CloseButton) {
+        player_->stop();
+        QFile::remove(file);
     }
     accept();
 }

@@ -30,10 +30,6 @@ namespace {
 const QString kEnterHint =
     QStringLiteral(" Bitte drücken Sie ENTER nachdem Sie die Antwort eingegeben haben");
 
-QString two(int v) {
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 ExamRun::ExamRun(ModuleState& module, ExamWindowState& state, RunView& view)
@@ -230,11 +226,10 @@ void ExamRun::PauseBClick() {
 
 QString ExamRun::timeText() const {
     if (SheetIndex == kWholeCatalogue)
-        return QStringLiteral("Verbleibende Zeit: ") + two(m_.RemainingHours) + QLatin1Char(':') +
-               two(m_.RemainingMinutes) + QLatin1Char(':') + two(m_.RemainingSeconds) +
+        return QStringLiteral("Verbleibende Zeit: ") + twoDigits(m_.RemainingHours) + QLatin1Char(':') +
+               twoDigits(m_.RemainingMinutes) + QLatin1Char(':') + twoDigits(m_.RemainingSeconds) +
                QStringLiteral(" Std");
-    return QStringLiteral("Verbleibende Zeit: ") + two(m_.RemainingMinutes) + QLatin1Char(':') +
-           two(m_.RemainingSeconds) + QStringLiteral(" Min");
+    return minutesLeftText(m_.RemainingMinutes, m_.RemainingSeconds);
 }
 
 void ExamRun::Timer1Timer() {
@@ -276,8 +271,7 @@ void ExamRun::warning(int minutes) {
     playWarningSound(minutes == 10 ? 1 : 2);
     panel.EndePrVisible = false;
     panel.Panel1Centred = true;
-    panel.Panel1Text =
-        QStringLiteral("Noch %1 Minuten bis zum Ende der Bearbeitungszeit!").arg(minutes);
+    panel.Panel1Text = endWarningText(minutes);
     panel.Panel1Visible = true;
     timers.start(ExamTimer::Timer2);
 }

@@ -41,13 +41,25 @@ QString settingsTimeText(const ModuleState& m, bool wholeCatalogue) {
         if (m.Waiting) return QStringLiteral("Keine Zeitvorgabe, Status: Warte");
         return QStringLiteral("Keine Zeitvorgabe, Status: Fragebearbeitung");
     }
-    const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
     if (wholeCatalogue)
-        return QStringLiteral("Verbleibende Zeit: ") + two(m.RemainingHours) + QLatin1Char(':') +
-               two(m.RemainingMinutes) + QLatin1Char(':') + two(m.RemainingSeconds) +
+        return QStringLiteral("Verbleibende Zeit: ") + twoDigits(m.RemainingHours) + QLatin1Char(':') +
+               twoDigits(m.RemainingMinutes) + QLatin1Char(':') + twoDigits(m.RemainingSeconds) +
                QStringLiteral(" Std");
-    return QStringLiteral("Verbleibende Zeit: ") + two(m.RemainingMinutes) + QLatin1Char(':') +
-           two(m.RemainingSeconds) + QStringLiteral(" min");
+    return QStringLiteral("Verbleibende Zeit: ") + twoDigits(m.RemainingMinutes) + QLatin1Char(':') +
+           twoDigits(m.RemainingSeconds) + QStringLiteral(" min");
+}
+
+QString twoDigits(int v) {
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
+
+QString minutesLeftText(int minutes, int seconds) {
+    return QStringLiteral("Verbleibende Zeit: ") + twoDigits(minutes) + QLatin1Char(':') +
+           twoDigits(seconds) + QStringLiteral(" Min");
+}
+
+QString endWarningText(int minutes) {
+    return QStringLiteral("Noch %1 Minuten bis zum Ende der Bearbeitungszeit!").arg(minutes);
 }
 
 QString answerViewHint(bool mauswert) {

@@ -25,6 +25,13 @@ QString selectionTimeText(int p, bool full, bool noZeit);
 // limit, otherwise the time left (" min" here; the countdown writes " Min").
 QString settingsTimeText(const ModuleState& m, bool wholeCatalogue);
 
+// Two digits with a leading zero: "07".
+QString twoDigits(int v);
+// The countdown of a timed sheet: "Verbleibende Zeit: 29:59 Min".
+QString minutesLeftText(int minutes, int seconds);
+// The notice ten and five minutes before the end of the time.
+QString endWarningText(int minutes);
+
 // Hint of the answer view.
 QString answerViewHint(bool mauswert);
 

@@ -11,17 +11,13 @@
 namespace quenlit {
 namespace {
 
-QString two(int v) {
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-}
-
 QString hms(int seconds) {
-    return two(seconds / 3600) + QLatin1Char(':') + two(seconds / 60 % 60) + QLatin1Char(':') +
-           two(seconds % 60);
+    return twoDigits(seconds / 3600) + QLatin1Char(':') + twoDigits(seconds / 60 % 60) + QLatin1Char(':') +
+           twoDigits(seconds % 60);
 }
 
 QString ms(int seconds) {
-    return two(seconds / 60) + QLatin1Char(':') + two(seconds % 60);
+    return twoDigits(seconds / 60) + QLatin1Char(':') + twoDigits(seconds % 60);
 }
 
 // One paragraph of the body as runs of text with their emphasis.
@@ -111,8 +107,8 @@ std::vector<Paragraph> body(const ReportInput& in, const ReportFigures& f) {
         para({{kTab + QStringLiteral("Bearbeitungszeit wurde nicht vorgegeben")}});
     } else if (in.Overtime) {
         para({{kTab + QStringLiteral("Bearbeitungszeit wurde um ") +
-               two(std::max(0, in.OvertimeMinutes)) + QLatin1Char(':') +
-               two(std::max(0, in.OvertimeSeconds)) + QStringLiteral(" Minuten überschritten")}});
+               twoDigits(std::max(0, in.OvertimeMinutes)) + QLatin1Char(':') +
+               twoDigits(std::max(0, in.OvertimeSeconds)) + QStringLiteral(" Minuten überschritten")}});
     } else {
         const bool kept = whole ? in.RemainingHours >= 0 : in.RemainingMinutes >= 0;
         para({{kTab +
@@ -305,7 +301,7 @@ std::vector<Paragraph> choiceBody(const ChoiceReportInput& in) {
                QStringLiteral(" Min Bearbeitungszeit ohne Pausen")}});
         para({{kTab +
                QStringLiteral("Die vorgegebene Bearbeitungszeit von %1:00 Min ")
-                   .arg(two(in.limitMinutes)) +
+                   .arg(twoDigits(in.limitMinutes)) +
                (in.expired ? QStringLiteral("ist abgelaufen")
                            : QStringLiteral("wurde eingehalten"))}});
     }

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -109,6 +110,22 @@ TSRCAusw::TSRCAusw(QWidget* parent, const QString& file)
             "  \n  \n                Bei der Zusammenstellung der Auswertung ist ein Fehler "
             "aufgetreten!"));
     }
+}
+
+ReportClose showReportDialog(QWidget* parent, const QString& file) {
+    try {
+        TSRCAusw report(parent, file);
+        return report.exec() == 1 ? ReportClose::CloseButton : ReportClose::CloseBox;
+    } catch (const std::exception&) {
+        return ReportClose::Failed;
+    }
+}
+
+void showErrorBox(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
 }
 
 } // namespace quenlit

@@ -1,6 +1,8 @@
 #pragma once
 // The report window: the evaluation document "erg2.rtf" read back from the
 // file, so the learner sees exactly what the file holds.
+#include "ExamRun.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -29,5 +31,12 @@ public:
 private:
     bool loaded_ = false;
 };
+
+// Shows a written report until the learner closes it: how it was closed,
+// or Failed when it could not be read back.
+ReportClose showReportDialog(QWidget* parent, const QString& file);
+
+// A message box with one "OK", as the exam windows show their errors.
+void showErrorBox(QWidget* parent, const QString& caption, const QString& text);
 
 } // namespace quenlit

@@ -765,23 +765,15 @@ void TfrmSRCFragen::showHelp() {
 }
 
 void TfrmSRCFragen::showError(const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton, this);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    showErrorBox(this, caption, text);
     syncClock();
 }
 
 ReportClose TfrmSRCFragen::showReport(const QString& file) {
-    try {
-        TSRCAusw report(this, file);
-        const int result = report.exec();
-        // A timer switched on after the report counts from its closing.
-        syncClock();
-        return result == 1 ? ReportClose::CloseButton : ReportClose::CloseBox;
-    } catch (const std::exception&) {
-        return ReportClose::Failed;
-    }
+    const ReportClose how = showReportDialog(this, file);
+    // A timer switched on after the report counts from its closing.
+    if (how != ReportClose::Failed) syncClock();
+    return how;
 }
 
 void TfrmSRCFragen::closeWindow() {

@@ -5,47 +5,18 @@
 #include "EnglishTexts.h"
 #include "LearnerResults.h"
 #include "ModelTranslation.h"
+#include "Mutations.h"
 #include "SpellingDrill.h"
 #include "TempDir.h"
 #include "WordAlignment.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace brelvox::english {
 namespace {
 
-std::string mutated(const std::string& seed, std::mt19937& rng) {
-    std::string m = seed.substr(0, std::min<std::size_t>(seed.size(), 4096));
-    const int edits = 1 + int(rng() % 8);
-    for (int e = 0; e < edits; ++e) {
-        const auto pos = m.empty() ? 0 : rng() % m.size();
-        switch (rng() % 4) {
-        case 0:
-            if (!m.empty()) m[pos] = char(rng());
-            break;
-        case 1:
-            m.insert(pos, 1, "[]{}|:\t\n\xC3\xB0'°"[rng() % 13]);
-            break;
-        case 2:
-            if (!m.empty()) m.erase(pos, 1 + rng() % 16);
-            break;
-        default:
-            m.insert(pos, m.substr(pos, rng() % 64));
-            break;
-        }
-    }
-    return m;
-}
-
 template <typename Target> void replay(const std::vector<std::string>& seeds, Target target) {
-    std::mt19937 rng(20260601);
-    for (const auto& seed : seeds) {
-        target(seed);
-        for (int round = 0; round < 300; ++round)
-            target(mutated(seed, rng));
-    }
+    test::replayMutations(seeds, {20260601, 4096, "[]{}|:\t\n\xC3\xB0'°"}, target);
 }
 
 const std::string kMessage = "MAYDAY MAYDAY MAYDAY, this is DJ2345, position 54°30'N 007°15'E, "

@@ -3,13 +3,13 @@
 // sanitizer build) exercises the readers with hostile input even where no
 // fuzzer is installed.
 #include "FuzzTargets.h"
+#include "Mutations.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <random>
 
 namespace brelvox::fuzz {
 namespace {
@@ -28,35 +28,18 @@ std::vector<std::string> seeds(const char* target) {
     return out;
 }
 
+// The bytes an edit puts in: those the readers treat specially, and the
+// zero byte that ends the literal.
+constexpr char kInsertable[] = "[]=_\r\n\xA7 {}\\";
+
 void replay(const char* name, Target target, int rounds = 300) {
-    std::mt19937 rng(20261212);
     const auto corpus = seeds(name);
     ASSERT_GT(corpus.size(), 1u) << "no seeds for " << name;
-    for (const auto& seed : corpus) {
-        target(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
-        for (int round = 0; round < rounds; ++round) {
-            std::string m = seed.substr(0, std::min<std::size_t>(seed.size(), 8192));
-            const int edits = 1 + int(rng() % 8);
-            for (int e = 0; e < edits; ++e) {
-                const auto pos = m.empty() ? 0 : rng() % m.size();
-                switch (rng() % 4) {
-                case 0:
-                    if (!m.empty()) m[pos] = char(rng());
-                    break;
-                case 1:
-                    m.insert(pos, 1, "[]=_\r\n\xA7 {}\\"[rng() % 12]);
-                    break;
-                case 2:
-                    if (!m.empty()) m.erase(pos, 1 + rng() % 16);
-                    break;
-                default:
-                    m.insert(pos, m.substr(pos, rng() % 64));
-                    break;
-                }
-            }
-            target(reinterpret_cast<const std::uint8_t*>(m.data()), m.size());
-        }
-    }
+    test::replayMutations(corpus, {20261212, 8192, {kInsertable, sizeof kInsertable}, rounds},
+                          [&](const std::string& input) {
+                              target(reinterpret_cast<const std::uint8_t*>(input.data()),
+                                     input.size());
+                          });
 }
 
 TEST(FuzzReplay, StateFileReader) {

@@ -5,6 +5,7 @@
 #include "DialogueKit.h"
 #include "Display.h"
 #include "Power.h"
+#include "SolutionScenarios.h"
 
 namespace brelvox::test {
 namespace {
@@ -17,10 +18,6 @@ constexpr const char* kWatch = "     DSC on watch";
 
 class NumberMemoryScenario : public ControllerFixture {
 protected:
-    void expectLines(const std::string& l1, const std::string& l2) {
-        EXPECT_EQ(panel().display[0], l1);
-        EXPECT_EQ(panel().display[1], l2);
-    }
     // Digit 9, then the n-th screen of the memory menu opened with ENT:
     // 0 individual MMSIs, 1 telephone numbers, 2 group MMSIs.
     void openList(int nexts) {
@@ -28,25 +25,9 @@ protected:
         next(nexts);
         press(Key::Ent);
     }
-    // A routine call received as the routine-call scenarios leave it; without
-    // a working channel when channelGiven is false.
-    void receiveRoutineCall(const char* caller, bool channelGiven) {
-        c->run([&] {
-            ControllerReset(*c);
-            ClockOff(*c);
-            auto& s = state();
-            s.ReplyMenu = true;
-            s.DialogStep = ReplySteps::CallShown;
-            for (const auto k : {Key::Next, Key::Clr, Key::D4, Key::D3, Key::D0, Key::D1, Key::Ent})
-                panel().setKey(k, false);
-            s.ListStep = 0;
-            c->WriteI("SimNot", "art", "");
-            s.ChoiceMade = false;
-            setMemoLines(*c,
-                         std::string("R00: ") + caller + (channelGiven ? "; CH72; S" : "; CH__; S"),
-                         " selcall      routine ");
-            if (!channelGiven) s.SimState = ReplySteps::Sim::NoChannelGiven;
-        });
+    // A routine call received as the routine-call scenarios leave it.
+    void receiveRoutineCall(void (*setUp)(Controller&)) {
+        c->run([&] { setUp(*c); });
     }
 };
 
@@ -271,7 +252,7 @@ TEST_F(NumberMemoryScenario, RefusalWithAReasonAnswersWithItsScreen) {
           Case{true, 2, "[RUF7]"}, Case{false, 0, "[RUF6]"}}) {
         SCOPED_TRACE(std::string(answer) + (radioControl ? " with radio control" : ""));
         useRadioControl(radioControl);
-        receiveRoutineCall("211222440", true);
+        receiveRoutineCall(SetUpRefusedRoutineCall);
         press(Key::Call);
         expectScreen("[RUF1]");
         EXPECT_TRUE(panel().keyEnabledFor(Key::D1) && panel().keyEnabledFor(Key::D0));
@@ -309,7 +290,7 @@ TEST_F(NumberMemoryScenario, RefusalWithAReasonAnswersWithItsScreen) {
 }
 
 TEST_F(NumberMemoryScenario, RefusalFromPageFourWithoutAReasonGoesBackToTheReadyScreen) {
-    receiveRoutineCall("211222440", true);
+    receiveRoutineCall(SetUpRefusedRoutineCall);
     press(Key::Call);
     press("1");
     next(4);
@@ -336,7 +317,8 @@ TEST_F(NumberMemoryScenario, AcceptanceEndsWithTheWorkingChannelOrTheReset) {
           Case{true, true, nullptr}, Case{false, true, nullptr}}) {
         SCOPED_TRACE(std::to_string(channelGiven) + std::to_string(radioControl));
         useRadioControl(radioControl);
-        receiveRoutineCall("211222330", channelGiven);
+        receiveRoutineCall(channelGiven ? SetUpRoutineCallWithChannel
+                                        : SetUpRoutineCallWithoutChannel);
         press(Key::Call);
         press("0");
         expectScreen("[DRSI4]");

@@ -15,17 +15,8 @@ using V = std::vector<std::string>;
 
 class ReceivedCallScenario : public ControllerFixture {
 protected:
-    void useRadioControl() {
-        c->WriteI("Konfig", "TYP", "0");
-        press(Key::Rst);
-        ASSERT_TRUE(state().RadioControl);
-    }
     void run(void (*operation)(Controller&)) {
         c->run([&] { operation(*c); });
-    }
-    void expectLines(const std::string& l1, const std::string& l2) {
-        EXPECT_EQ(panel().display[0], l1);
-        EXPECT_EQ(panel().display[1], l2);
     }
     // The whole sent-call log, to see that a walk left it as it should.
     V sentLog() {
