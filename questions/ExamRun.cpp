@@ -226,9 +226,9 @@ void ExamRun::PauseBClick() {
 
 QString ExamRun::timeText() const {
     if (SheetIndex == kWholeCatalogue)
-        return QStringLiteral("Verbleibende Zeit: ") + twoDigits(m_.RemainingHours) + QLatin1Char(':') +
-               twoDigits(m_.RemainingMinutes) + QLatin1Char(':') + twoDigits(m_.RemainingSeconds) +
-               QStringLiteral(" Std");
+        return QStringLiteral("Verbleibende Zeit: ") + twoDigits(m_.RemainingHours) +
+               QLatin1Char(':') + twoDigits(m_.RemainingMinutes) + QLatin1Char(':') +
+               twoDigits(m_.RemainingSeconds) + QStringLiteral(" Std");
     return minutesLeftText(m_.RemainingMinutes, m_.RemainingSeconds);
 }
 

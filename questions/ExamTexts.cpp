@@ -42,11 +42,11 @@ QString settingsTimeText(const ModuleState& m, bool wholeCatalogue) {
         return QStringLiteral("Keine Zeitvorgabe, Status: Fragebearbeitung");
     }
     if (wholeCatalogue)
-        return QStringLiteral("Verbleibende Zeit: ") + twoDigits(m.RemainingHours) + QLatin1Char(':') +
-               twoDigits(m.RemainingMinutes) + QLatin1Char(':') + twoDigits(m.RemainingSeconds) +
-               QStringLiteral(" Std");
-    return QStringLiteral("Verbleibende Zeit: ") + twoDigits(m.RemainingMinutes) + QLatin1Char(':') +
-           twoDigits(m.RemainingSeconds) + QStringLiteral(" min");
+        return QStringLiteral("Verbleibende Zeit: ") + twoDigits(m.RemainingHours) +
+               QLatin1Char(':') + twoDigits(m.RemainingMinutes) + QLatin1Char(':') +
+               twoDigits(m.RemainingSeconds) + QStringLiteral(" Std");
+    return QStringLiteral("Verbleibende Zeit: ") + twoDigits(m.RemainingMinutes) +
+           QLatin1Char(':') + twoDigits(m.RemainingSeconds) + QStringLiteral(" min");
 }
 
 QString twoDigits(int v) {

@@ -12,8 +12,8 @@ namespace quenlit {
 namespace {
 
 QString hms(int seconds) {
-    return twoDigits(seconds / 3600) + QLatin1Char(':') + twoDigits(seconds / 60 % 60) + QLatin1Char(':') +
-           twoDigits(seconds % 60);
+    return twoDigits(seconds / 3600) + QLatin1Char(':') + twoDigits(seconds / 60 % 60) +
+           QLatin1Char(':') + twoDigits(seconds % 60);
 }
 
 QString ms(int seconds) {
@@ -108,7 +108,8 @@ std::vector<Paragraph> body(const ReportInput& in, const ReportFigures& f) {
     } else if (in.Overtime) {
         para({{kTab + QStringLiteral("Bearbeitungszeit wurde um ") +
                twoDigits(std::max(0, in.OvertimeMinutes)) + QLatin1Char(':') +
-               twoDigits(std::max(0, in.OvertimeSeconds)) + QStringLiteral(" Minuten überschritten")}});
+               twoDigits(std::max(0, in.OvertimeSeconds)) +
+               QStringLiteral(" Minuten überschritten")}});
     } else {
         const bool kept = whole ? in.RemainingHours >= 0 : in.RemainingMinutes >= 0;
         para({{kTab +

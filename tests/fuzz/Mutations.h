@@ -14,10 +14,10 @@
 namespace brelvox::test {
 
 struct Mutations {
-    std::uint32_t seed;         // of the generator
-    std::size_t maxLength;      // a seed is cut to this before it is edited
+    std::uint32_t seed;          // of the generator
+    std::size_t maxLength;       // a seed is cut to this before it is edited
     std::string_view insertable; // the bytes an edit puts in
-    int rounds = 300;           // mutations per seed
+    int rounds = 300;            // mutations per seed
 };
 
 inline std::string mutated(const std::string& seed, const Mutations& how, std::mt19937& rng) {
