@@ -5,13 +5,17 @@
 
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace brelvox {
 namespace {
@@ -123,6 +127,89 @@ void syncDirectory(const std::string& dir) {
 
 } // namespace
 
+// The thread that replaces the file for a write-behind IniFile. Only the
+// newest replacement matters: one handed over while another is written
+// waits, and a newer one takes its place.
+class IniFile::Writer {
+public:
+    Writer() : thread_([this] { loop(); }) {}
+    ~Writer() {
+        {
+            const std::lock_guard lock(m_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join(); // what was handed over is written first
+    }
+
+    void handOver(Replacement r) {
+        {
+            const std::lock_guard lock(m_);
+            pending_ = std::move(r);
+        }
+        wake_.notify_all();
+    }
+
+    // Nothing waiting and nothing being written.
+    bool idle() {
+        const std::lock_guard lock(m_);
+        return !pending_ && !busy_;
+    }
+
+    void waitIdle() {
+        std::unique_lock lock(m_);
+        done_.wait(lock, [this] { return !pending_ && !busy_; });
+    }
+
+    // What the replacements finished since the last call left: the stamp of
+    // the file the newest successful one wrote, and the failure of the last.
+    struct Outcome {
+        std::optional<Stamp> written;
+        std::string failure;
+    };
+    Outcome take() {
+        const std::lock_guard lock(m_);
+        Outcome out{std::exchange(written_, std::nullopt), std::exchange(failure_, {})};
+        return out;
+    }
+
+private:
+    void loop() {
+        std::unique_lock lock(m_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || pending_; });
+            if (!pending_) return; // stopping, and everything is written
+            Replacement r = std::move(*pending_);
+            pending_.reset();
+            busy_ = true;
+            lock.unlock();
+            std::optional<Stamp> written;
+            std::string failure;
+            try {
+                replaceFile(r);
+                struct stat st {};
+                if (::stat(r.target.c_str(), &st) == 0) written = stampOf(st);
+            } catch (const std::exception& e) {
+                failure = e.what();
+            }
+            lock.lock();
+            busy_ = false;
+            if (written) written_ = written;
+            failure_ = failure; // a later success clears an earlier failure
+            done_.notify_all();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable wake_, done_;
+    std::optional<Replacement> pending_;
+    bool busy_ = false;
+    bool stop_ = false;
+    std::optional<Stamp> written_;
+    std::string failure_;
+    std::thread thread_; // last: starts once the rest is there
+};
+
 IniFile::IniFile(std::string path)
     : path_(std::move(path)), io_{[](const char* p, int flags) { return ::open(p, flags); },
                                   ::read} {}
@@ -169,6 +256,7 @@ IniFile::Stamp IniFile::stampOf(const struct stat& st) {
 }
 
 bool IniFile::exists() const {
+    if (writesPending() || (writer_ && unwritten_)) return true;
     struct stat st {};
     return ::stat(path_.c_str(), &st) == 0;
 }
@@ -190,6 +278,12 @@ bool IniFile::failRead(const std::string& why) const {
 
 bool IniFile::refresh() const {
     if (dirty_) return true; // the held writes are the newest state
+    if (writer_) {
+        // Handed-over lines are newer than the file until they are in it.
+        if (!writer_->idle()) return true;
+        if (const std::string failure = settleWrites(); !failure.empty()) pendingFailure_ = failure;
+        if (unwritten_) return true;
+    }
     struct stat before {};
     if (::stat(path_.c_str(), &before) != 0) {
         if (errno != ENOENT && errno != ENOTDIR) return failRead(systemReason(errno));
@@ -307,17 +401,79 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
     // The file is there but was not read whole: writing it would lose
     // whatever was not read.
     if (!readFailure_.empty()) throw FileError(readFailure_);
-    if (holds_ > 0) {
+    // Most writes put back what the file already says (a key press stores
+    // its whole state); replacing the file for them would cost a trip to the
+    // disk each and change nothing. Protection is still seen at the write.
+    if (holdsEntry(section, key, entry)) {
         checkWritable();
+        return;
+    }
+    if (holds_ > 0) {
+        // Once an event: an event that logs a call writes a hundred entries.
+        if (!writableSeen_) {
+            checkWritable();
+            writableSeen_ = true;
+        }
         loaded_ = true;
         dirty_ = true;
-        // Replacing an entry changes no line numbers: no new index needed.
-        if (applyWrite(lines_, section, key, entry)) reindex();
+        writeHeld(section, key, entry);
         return;
     }
     std::vector<std::string> next = lines_;
     applyWrite(next, section, key, entry);
     store(next);
+}
+
+bool IniFile::holdsEntry(std::string_view section, std::string_view key,
+                         const std::string& entry) const {
+    if (!loaded_) return false;
+    const auto s = sections_.find(fold(trim(section)));
+    if (s == sections_.end()) return false;
+    const auto k = s->second.keys.find(fold(trim(key)));
+    return k != s->second.keys.end() && lines_[k->second] == entry;
+}
+
+void IniFile::writeHeld(std::string_view section, std::string_view key, const std::string& entry) {
+    const std::string sectionName = fold(trim(section));
+    const std::string keyFolded = fold(trim(key));
+    // The index is kept up to date line by line, rather than built anew at
+    // each inserted entry, where the entry reads back under its own key (a
+    // key with '=' in it does not).
+    const auto readBack = keyName(entry);
+    const bool plain = readBack && fold(*readBack) == keyFolded;
+    const auto s = sections_.find(sectionName);
+    if (s == sections_.end()) {
+        lines_.push_back("[" + std::string(trim(section)) + "]");
+        lines_.push_back(entry);
+        const auto header = headerName(lines_[lines_.size() - 2]);
+        if (!plain || !header || fold(*header) != sectionName) {
+            reindex();
+            return;
+        }
+        Section& added = sections_[sectionName];
+        added.header = lines_.size() - 2;
+        added.lastKey = lines_.size() - 1;
+        added.keys.emplace(keyFolded, added.lastKey);
+        return;
+    }
+    if (const auto k = s->second.keys.find(keyFolded); k != s->second.keys.end()) {
+        lines_[k->second] = entry; // no line moves
+        return;
+    }
+    const std::size_t at = s->second.lastKey + 1;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), entry);
+    if (!plain) {
+        reindex();
+        return;
+    }
+    for (auto& [name, sec] : sections_) {
+        if (sec.header >= at) ++sec.header;
+        if (sec.lastKey >= at) ++sec.lastKey;
+        for (auto& [k, line] : sec.keys)
+            if (line >= at) ++line;
+    }
+    s->second.keys.emplace(keyFolded, at);
+    s->second.lastKey = at;
 }
 
 bool IniFile::applyWrite(std::vector<std::string>& target, std::string_view section,
@@ -337,6 +493,7 @@ bool IniFile::applyWrite(std::vector<std::string>& target, std::string_view sect
 }
 
 void IniFile::hold() {
+    if (holds_ == 0) writableSeen_ = false;
     ++holds_;
 }
 
@@ -366,66 +523,78 @@ void IniFile::checkWritable() const {
         failWrite(path_, "Verzeichnis schreibgesch\xFCtzt");
 }
 
-void IniFile::store(const std::vector<std::string>& newLines) {
-    checkWritable();
-    const std::string target = writeTarget(path_);
-    const std::string dir = directoryOf(target);
-    struct stat st {};
-    mode_t mode = 0644;
-    if (::stat(target.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode = 0666 & ~[] {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            return mask;
-        }();
-    }
-
-    std::string text;
-    for (const auto& line : newLines) {
-        text += line;
-        text += "\r\n";
-    }
-
-    // Write beside the file and rename over it: a crash or a full disk leaves
-    // the old file or the new one, never half of one. The copy stays locked
-    // while it is written, so the clean-up at start-up can tell it from one
-    // left behind.
-    std::string tmp = dir + "/" + temporaryPrefix(target) + "XXXXXX";
+// Writes the text beside the file and renames it over the file: a crash or
+// a full disk leaves the old file or the new one, never half of one. The
+// copy stays locked while it is written, so the clean-up at start-up can
+// tell it from one left behind. Throws FileError naming path.
+void IniFile::replaceFile(const Replacement& r) {
+    std::string tmp = r.dir + "/" + temporaryPrefix(r.target) + "XXXXXX";
     const int fd = ::mkstemp(tmp.data());
-    if (fd < 0) failWrite(path_, systemReason(errno));
+    if (fd < 0) failWrite(r.path, systemReason(errno));
     const auto cleanupAndFail = [&](const std::string& reason) {
         ::close(fd);
         ::unlink(tmp.c_str());
-        failWrite(path_, reason);
+        failWrite(r.path, reason);
     };
     if (::flock(fd, LOCK_EX) != 0) cleanupAndFail(systemReason(errno));
     std::size_t done = 0;
-    while (done < text.size()) {
-        const auto n = ::write(fd, text.data() + done, text.size() - done);
+    while (done < r.text.size()) {
+        const auto n = ::write(fd, r.text.data() + done, r.text.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             cleanupAndFail(systemReason(errno));
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fchmod(fd, mode) != 0) cleanupAndFail(systemReason(errno));
+    if (::fchmod(fd, r.mode) != 0) cleanupAndFail(systemReason(errno));
     // On the disk before the rename, and the rename itself after it: only
     // then does a power cut, not just a crash, leave the old or the new file.
-    if (::fdatasync(fd) != 0) cleanupAndFail(systemReason(errno));
+    if ((r.sync ? r.sync(fd) : ::fdatasync(fd)) != 0) cleanupAndFail(systemReason(errno));
     if (::close(fd) != 0) {
         const std::string reason = systemReason(errno);
         ::unlink(tmp.c_str());
-        failWrite(path_, reason);
+        failWrite(r.path, reason);
     }
-    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+    if (::rename(tmp.c_str(), r.target.c_str()) != 0) {
         const std::string reason = systemReason(errno);
         ::unlink(tmp.c_str());
-        failWrite(path_, reason);
+        failWrite(r.path, reason);
     }
-    syncDirectory(dir);
+    syncDirectory(r.dir);
+}
 
+void IniFile::store(const std::vector<std::string>& newLines) {
+    checkWritable();
+    Replacement r;
+    r.path = path_;
+    r.target = writeTarget(path_);
+    r.dir = directoryOf(r.target);
+    r.sync = sync_;
+    struct stat st {};
+    if (::stat(r.target.c_str(), &st) == 0) {
+        r.mode = st.st_mode & 07777;
+    } else {
+        r.mode = 0666 & ~[] {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            return mask;
+        }();
+    }
+    for (const auto& line : newLines) {
+        r.text += line;
+        r.text += "\r\n";
+    }
+
+    if (writer_) {
+        // The lines are the newest state from here on; the writer brings the
+        // file after them.
+        writer_->handOver(std::move(r));
+        lines_ = newLines;
+        reindex();
+        loaded_ = true;
+        return;
+    }
+    replaceFile(r);
     lines_ = newLines;
     reindex();
     if (::stat(path_.c_str(), &st) == 0) {
@@ -434,6 +603,62 @@ void IniFile::store(const std::vector<std::string>& newLines) {
     } else {
         loaded_ = false;
     }
+}
+
+IniFile::~IniFile() {
+    if (!writer_) return;
+    try {
+        setWriteBehind(false);
+        // A replacement that failed is tried once more: nobody is left to
+        // tell, but the lines may still get into the file.
+        if (unwritten_ && loaded_) store(lines_);
+    } catch (...) {
+    }
+}
+
+IniFile::IniFile(IniFile&&) noexcept = default;
+
+void IniFile::setWriteBehind(bool on) {
+    if (on == bool(writer_)) return;
+    if (on) {
+        writer_ = std::make_unique<Writer>();
+        return;
+    }
+    writer_->waitIdle();
+    if (const std::string failure = settleWrites(); !failure.empty()) pendingFailure_ = failure;
+    writer_.reset();
+}
+
+bool IniFile::writesPending() const {
+    return writer_ && !writer_->idle();
+}
+
+std::string IniFile::settleWrites() const {
+    if (!writer_) return {};
+    auto outcome = writer_->take();
+    if (outcome.written) stamp_ = *outcome.written;
+    if (!outcome.failure.empty()) {
+        // The lines still hold what could not be written; the next write
+        // tries them all again. Until then the file on disk is older than
+        // them, and must not be read back over them.
+        unwritten_ = true;
+    } else if (outcome.written) {
+        unwritten_ = false;
+    }
+    return outcome.failure;
+}
+
+std::optional<std::string> IniFile::takeWriteFailure() {
+    if (const std::string failure = settleWrites(); !failure.empty()) pendingFailure_ = failure;
+    if (pendingFailure_.empty()) return std::nullopt;
+    return std::exchange(pendingFailure_, {});
+}
+
+void IniFile::flush() {
+    if (!writer_) return;
+    writer_->waitIdle();
+    if (const std::string failure = settleWrites(); !failure.empty()) pendingFailure_ = failure;
+    if (!pendingFailure_.empty()) throw FileError(std::exchange(pendingFailure_, {}));
 }
 
 } // namespace brelvox

@@ -8,6 +8,7 @@
 // never written over.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ public:
     static constexpr std::uint64_t kMaxFileSize = 1u << 20;
 
     explicit IniFile(std::string path);
+    ~IniFile();
+    IniFile(IniFile&&) noexcept;
+    IniFile& operator=(IniFile&&) = delete;
 
     const std::string& path() const { return path_; }
     bool exists() const;
@@ -52,6 +56,21 @@ public:
     void hold();
     void release();
 
+    // Write-behind: every replacement of the file is handed to a thread of
+    // its own, so a write costs the caller no trip to the disk. Reads see
+    // the writes at once; the file follows within milliseconds, still
+    // replaced whole. Protection is still seen at the write; any other
+    // failure of the replacement comes from takeWriteFailure() or flush(),
+    // and the next write tries again with every line. Switching it off,
+    // like the destructor, waits for what was handed over.
+    void setWriteBehind(bool on);
+    bool writeBehind() const { return writer_ != nullptr; }
+    // Waits until everything handed over is in the file; throws FileError
+    // when the last replacement failed.
+    void flush();
+    // The text of a failed write-behind replacement, once.
+    std::optional<std::string> takeWriteFailure();
+
     // Lines of the file as they stand (without line ends); empty when missing.
     std::vector<std::string> lines() const;
 
@@ -72,6 +91,8 @@ public:
         std::function<ssize_t(int fd, void* buffer, std::size_t size)> read;
     };
     void setReadCalls(ReadCalls calls);
+    // The flush to the disk of a replacement (fdatasync), for the same reason.
+    void setSyncCall(std::function<int(int fd)> sync) { sync_ = std::move(sync); }
 
 private:
     struct Stamp {
@@ -92,6 +113,24 @@ private:
     void reindex() const;
     void store(const std::vector<std::string>& newLines);
     void checkWritable() const;
+    // One replacement of the file: where it goes and what it holds.
+    struct Replacement {
+        std::string path; // named in errors
+        std::string target, dir;
+        mode_t mode = 0644;
+        std::string text;
+        std::function<int(int fd)> sync; // fdatasync when empty
+    };
+    static void replaceFile(const Replacement& r);
+    class Writer;
+    bool writesPending() const;
+    // Takes in what the writer finished; returns the failure of the last.
+    std::string settleWrites() const;
+
+    // True when the line of Key in Section already reads entry.
+    bool holdsEntry(std::string_view section, std::string_view key, const std::string& entry) const;
+    // A held write: Key=Value into the lines, the index kept.
+    void writeHeld(std::string_view section, std::string_view key, const std::string& entry);
     // Puts Key=Value into the lines; true when lines moved (the index is stale).
     bool applyWrite(std::vector<std::string>& target, std::string_view section,
                     std::string_view key, const std::string& entry) const;
@@ -99,14 +138,19 @@ private:
 
     std::string path_;
     ReadCalls io_;
+    std::function<int(int fd)> sync_;
     mutable bool loaded_ = false;
     int holds_ = 0;
-    bool dirty_ = false; // held writes not yet in the file
+    bool dirty_ = false;        // held writes not yet in the file
+    bool writableSeen_ = false; // in this hold, the file was seen writable
     mutable Stamp stamp_;
     mutable std::vector<std::string> lines_;
     mutable std::unordered_map<std::string, Section> sections_; // folded name -> first section
     mutable std::string readFailure_;                           // empty while the file reads
     mutable bool readFailureTaken_ = false;
+    std::unique_ptr<Writer> writer_;
+    mutable bool unwritten_ = false;     // the last replacement failed
+    mutable std::string pendingFailure_; // its text, until taken
 };
 
 } // namespace brelvox

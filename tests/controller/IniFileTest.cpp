@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -208,6 +210,122 @@ TEST(IniFile, LfOnlyFilesAreReadAndWrittenBackWithCrlf) {
     EXPECT_EQ(ini.read("A", "k", ""), "1");
     ini.write("A", "j", "2");
     EXPECT_EQ(readFile(path), "[A]\r\nk=1\r\nj=2\r\n");
+}
+
+TEST(IniFile, AWriteThatChangesNothingLeavesTheFileAlone) {
+    TempDir dir;
+    const auto path = dir / "cdu.ini";
+    writeFile(path, "[A]\nk=1\nj= 2\n");
+    const auto before = std::filesystem::last_write_time(path);
+    IniFile ini(path.string());
+    ini.write("A", "k", "1");
+    ini.hold();
+    ini.write("A", "k", "1");
+    ini.release();
+    EXPECT_EQ(readFile(path), "[A]\nk=1\nj= 2\n") << "not rewritten, not even with CRLF";
+    EXPECT_EQ(std::filesystem::last_write_time(path), before);
+
+    // An entry written differently is written out as the program writes it.
+    ini.write("A", "j", "2");
+    EXPECT_EQ(readFile(path), "[A]\r\nk=1\r\nj=2\r\n");
+
+    ::chmod(path.c_str(), 0444);
+    EXPECT_THROW(ini.write("A", "k", "1"), FileError) << "protection is still seen";
+}
+
+TEST(IniFile, HeldWritesThatInsertLinesReadBackLikeTheFile) {
+    TempDir dir;
+    const auto path = dir / "cdu.ini";
+    writeFile(path, "; comment\r\n[A]\r\na=1\r\n[B]\r\nb=1\r\n[a]\r\nx=shadowed\r\n[C]\r\n");
+    IniFile ini(path.string());
+    struct W {
+        const char *section, *key, *value;
+    };
+    const W writes[] = {{"A", "a2", "2"},   {"B", "b2", "2"},    {"c", "c1", "1"},
+                        {"A", "a3", "3"},   {"New", "n", "1"},   {"B", "b", "changed"},
+                        {"new", "n2", "2"}, {"A", "k=v", "odd"}, {"A", "a4", "4"},
+                        {"[D]", "d", "1"}};
+    ini.hold();
+    for (const auto& w : writes) {
+        ini.write(w.section, w.key, w.value);
+        // Every entry written so far reads back at once.
+        for (const auto& earlier : writes) {
+            if (&earlier > &w) break;
+            // Odd names read back as the file reads them: checked below.
+            if (std::string_view(earlier.key) == "k=v" || earlier.section[0] == '[') continue;
+            if (std::string_view(earlier.section) == "B" && std::string_view(earlier.key) == "b")
+                continue;
+            EXPECT_EQ(ini.read(earlier.section, earlier.key, "?"), earlier.value)
+                << earlier.section << "/" << earlier.key << " after " << w.key;
+        }
+    }
+    ini.release();
+    // A fresh reader of the file sees what the writer saw.
+    IniFile fresh(path.string());
+    for (const auto& w : writes) {
+        EXPECT_EQ(fresh.read(w.section, w.key, "?"), ini.read(w.section, w.key, "?"))
+            << w.section << "/" << w.key;
+    }
+    EXPECT_EQ(fresh.read("A", "k", "?"), "v=odd");
+    EXPECT_EQ(fresh.read("A", "x", "?"), "?") << "the repeated section stays shadowed";
+}
+
+TEST(IniFile, WriteBehindReadsAtOnceAndTheFileFollows) {
+    TempDir dir;
+    const auto path = dir / "cdu.ini";
+    writeFile(path, "[A]\r\nk=1\r\n");
+    {
+        IniFile ini(path.string());
+        ini.setWriteBehind(true);
+        ini.hold();
+        ini.write("A", "k", "2");
+        ini.write("B", "j", "3");
+        ini.release();
+        EXPECT_EQ(ini.read("A", "k", ""), "2") << "reads see handed-over writes";
+        ini.flush();
+        EXPECT_EQ(readFile(path), "[A]\r\nk=2\r\n[B]\r\nj=3\r\n");
+        for (int n = 0; n < 50; ++n)
+            ini.write("A", "k", std::to_string(n));
+        EXPECT_EQ(ini.read("A", "k", ""), "49");
+    } // the destructor writes what was handed over
+    EXPECT_EQ(readFile(path), "[A]\r\nk=49\r\n[B]\r\nj=3\r\n");
+
+    // Protection is still seen at the write, not later.
+    IniFile ini(path.string());
+    ini.setWriteBehind(true);
+    ::chmod(path.c_str(), 0444);
+    EXPECT_THROW(ini.write("A", "k", "x"), FileError);
+    EXPECT_EQ(ini.read("A", "k", ""), "49");
+}
+
+TEST(IniFile, AFailedWriteBehindIsToldOnceAndTriedAgain) {
+    TempDir dir;
+    const auto path = dir / "cdu.ini";
+    writeFile(path, "[A]\r\nk=1\r\n");
+    IniFile ini(path.string());
+    ini.setWriteBehind(true);
+    ini.setSyncCall([](int) {
+        errno = EIO;
+        return -1;
+    });
+    ini.write("A", "k", "2");
+    EXPECT_THROW(ini.flush(), FileError);
+    EXPECT_FALSE(ini.takeWriteFailure()) << "told once";
+    EXPECT_EQ(readFile(path), "[A]\r\nk=1\r\n") << "the old file stays whole";
+    EXPECT_EQ(ini.read("A", "k", ""), "2") << "the unwritten state is not read over";
+
+    ini.write("A", "j", "3");
+    for (int i = 0; i < 1000 && !ini.takeWriteFailure(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ini.setSyncCall(nullptr);
+    ini.write("A", "m", "4"); // the next write that works takes everything
+    ini.flush();
+    EXPECT_EQ(readFile(path), "[A]\r\nk=2\r\nj=3\r\nm=4\r\n");
+    // The left-over temporary copies are gone.
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
+        ++files;
+    EXPECT_EQ(files, 1u);
 }
 
 // A learner's file of some size: every entry must survive whatever happens.
