@@ -1,8 +1,13 @@
-// How long a key press takes from the press to the changed panel model, the
-// state file written: a whole distress alert with details and an all ships
-// urgency call, walked as a learner walks them, on the shipped state file
-// grown by full memories and logs. Reports the 50th and 99th percentile of
-// all presses.
+// How long a key press takes from the press to the changed panel model,
+// including the state file's write of that event: a whole distress alert
+// with details and an all ships urgency call, walked as a learner walks them,
+// on the shipped state file grown by full memories and logs. Reports the 50th
+// and 99th percentile of all presses.
+//
+// KeyPath/0 writes the file within the press, as the simulator and the tests
+// do; KeyPath/1 hands it to the writer thread, as the program does, and
+// reports also how long after the press the file was on the disk (written_*;
+// waited for after every press, so no two replacements merge).
 //
 //   build/bench/brelvox_bench --benchmark_filter=KeyPath
 #include "BenchFiles.h"
@@ -51,6 +56,7 @@ struct KeyPath {
     brelvox::bench::NullServices services;
     brelvox::StandardController c{dir.path.string(), timers, clock, services};
     std::vector<double> pressMicros;
+    std::vector<double> writtenMicros; // write-behind: press end to file on disk
 
     KeyPath() {
         c.run([&] { brelvox::bench::growStateFile(c.ini); });
@@ -61,9 +67,14 @@ struct KeyPath {
     void press(const std::function<void()>& event) {
         const auto start = std::chrono::steady_clock::now();
         event(); // the handler, the state file's replacement, the model's notice
-        pressMicros.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                .count());
+        const auto end = std::chrono::steady_clock::now();
+        pressMicros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        if (c.ini.writeBehind()) {
+            c.ini.flush();
+            writtenMicros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - end)
+                    .count());
+        }
     }
 
     void walk(std::span<const std::string_view> steps) {
@@ -91,6 +102,7 @@ double percentile(std::vector<double> v, double p) {
 
 void BM_KeyPath(benchmark::State& st) {
     KeyPath k;
+    k.c.ini.setWriteBehind(st.range(0) != 0);
     const auto logged = [&](const char* field) {
         return k.c.ini.find("CallWas", field).value_or("");
     };
@@ -111,7 +123,11 @@ void BM_KeyPath(benchmark::State& st) {
     st.counters["p50_us"] = percentile(k.pressMicros, 50);
     st.counters["p99_us"] = percentile(k.pressMicros, 99);
     st.counters["max_us"] = percentile(k.pressMicros, 100);
+    if (!k.writtenMicros.empty()) {
+        st.counters["written_p50_us"] = percentile(k.writtenMicros, 50);
+        st.counters["written_p99_us"] = percentile(k.writtenMicros, 99);
+    }
 }
-BENCHMARK(BM_KeyPath)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_KeyPath)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace

@@ -66,6 +66,8 @@ void Controller::run(const std::function<void()>& handler) {
     }
     // Said also when the event only read.
     if (const auto failure = ini.takeReadFailure()) report(*failure);
+    // A replacement written behind an earlier event is said at the next one.
+    if (const auto failure = ini.takeWriteFailure()) report(*failure);
     notifyChanged();
 }
 

@@ -8,6 +8,8 @@ ControllerHost::ControllerHost(ProgramFolders folders, Services& services, QObje
     elapsed_.start();
     controller_ =
         std::make_unique<StandardController>(std::move(folders), timers_, clock_, services);
+    // A key answers at once; the state file follows on a thread of its own.
+    controller_->ini.setWriteBehind(true);
     controller_->panel.onChanged = [this] {
         arm();
         emit changed();

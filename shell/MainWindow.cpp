@@ -609,6 +609,12 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     }
     auto& c = host_->controller();
     host_->run([&] { ProgramClosing(c); });
+    // The learner's state is on the disk before the window goes.
+    try {
+        c.ini.flush();
+    } catch (const std::exception& failure) {
+        c.services.reportError(failure.what());
+    }
     HelpWindow::closeIfOpen();
     closing_ = true;
     e->accept();

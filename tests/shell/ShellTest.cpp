@@ -88,6 +88,7 @@ protected:
 };
 
 TEST_F(ShellTest, CreationWritesTheInitialStateAndShowsTheStartScreen) {
+    controller().ini.flush(); // the program writes the file behind
     IniFile ini((dir / "cdu.ini").string());
     EXPECT_EQ(ini.find("PositionGPS", "1"), "53:33N");
     EXPECT_EQ(ini.find("Notfall", "TYP"), "");
@@ -366,13 +367,16 @@ TEST_F(ConfigTest, OkStoresEverySettingAndCancelStoresNothing) {
         ConfigDialog dialog(controller(), window.get());
         dialog.GT()->button(0)->setChecked(true);
         dialog.SE1()->setValue(7);
+        controller().ini.flush();
         const std::string before = readFile(dir / "cdu.ini");
         dialog.reject();
+        controller().ini.flush(); // a write would be on the disk now
         EXPECT_EQ(readFile(dir / "cdu.ini"), before) << "Abbruch writes nothing";
     }
     ConfigDialog dialog(controller(), window.get());
     dialog.GT()->button(0)->setChecked(true);
     dialog.BitBtn1Click();
+    controller().ini.flush(); // the program writes the file behind
     IniFile ini((dir / "cdu.ini").string());
     EXPECT_EQ(ini.find("Konfig", "TYP"), "0");
     EXPECT_EQ(ini.find("Konfig", "B"), "0");
@@ -399,6 +403,7 @@ TEST_F(ConfigTest, TheExerciseFileBoundsTheCount) {
     QTest::keyClicks(dialog.SE1(), "5");
     EXPECT_EQ(dialog.SE1()->value(), 20);
     dialog.BitBtn1Click();
+    controller().ini.flush(); // the program writes the file behind
     EXPECT_EQ(IniFile((dir / "cdu.ini").string()).find("MaxFrage", "F"), "20");
     EXPECT_EQ(IniFile((dir / "aufgabe.gms").string()).find("MaxFrage", "F"), "20");
     EXPECT_EQ(controller().state.MaxQuestions, 20);
