@@ -4,11 +4,15 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QTimer>
 
+#include <cerrno>
+#include <chrono>
 #include <optional>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +31,34 @@ bool isPrivateFolder(const QByteArray& path) {
     return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
            (st.st_mode & 077) == 0;
 }
+
+// A lock on a file in the private folder, held while the name is claimed.
+// The system drops it when the program ends, however it ends, so no lock is
+// ever left behind; and taking it costs no trip to the disk.
+class NameLock {
+public:
+    explicit NameLock(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+                     0600)) {}
+    ~NameLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    NameLock(const NameLock&) = delete;
+    NameLock& operator=(const NameLock&) = delete;
+
+    bool tryLock(int timeoutMs) {
+        if (fd_ < 0) return false;
+        for (int waited = 0;; waited += kRetryMs) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
+            if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= timeoutMs) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));
+        }
+    }
+
+private:
+    static constexpr int kRetryMs = 20;
+    int fd_;
+};
 
 } // namespace
 
@@ -100,8 +132,7 @@ SingleInstance::Claim SingleInstance::claim() {
     if (const auto settled = settledBy(tellRunningInstance(path))) return *settled;
     // Two programs started at once must not both become the first: listening
     // takes over a name silently, so connect-then-listen runs under a lock.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    lock.setStaleLockTime(10'000);
+    NameLock lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(5'000)) {
         if (tellRunningInstance(path) == Answer::Us) return Claim::Activated;
         problem_ = QStringLiteral("„%1.lock“ bleibt gesperrt.").arg(path);

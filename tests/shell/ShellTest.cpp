@@ -36,9 +36,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace brelvox::test {
@@ -670,6 +675,27 @@ TEST(SingleInstanceTest, ANameHeldByAnotherProgramDoesNotStopTheStart) {
     EXPECT_EQ(program.exitCode(), 0);
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());
     EXPECT_TRUE(said.contains(QStringLiteral("startet trotzdem"))) << said.toStdString();
+}
+
+TEST(SingleInstanceTest, AStartWaitsForTheLockOfAnotherStart) {
+    TempDir runtime;
+    EnvironmentVariable xdg("XDG_RUNTIME_DIR", runtime.str());
+    const QString name = QStringLiteral("brelvox-lock-test");
+    // Another start in the middle of its claim holds the lock for a while.
+    const auto lockPath = runtime / (name.toStdString() + ".lock");
+    const int held = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::atomic<bool> released = false;
+    std::thread other([held, &released] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        released = true;
+        ::close(held); // its claim ends
+    });
+    SingleInstance instance(name);
+    EXPECT_EQ(instance.claim(), SingleInstance::Claim::First);
+    EXPECT_TRUE(released) << "it waited for the lock";
+    other.join();
 }
 
 TEST(SingleInstanceTest, OnlyTheFixedMessageActivates) {
