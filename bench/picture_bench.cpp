@@ -12,8 +12,8 @@ namespace {
 
 void BM_StartPicture(benchmark::State& st) {
     const QString path = QStringLiteral(BRELVOX_START_PICTURE);
-    const QSize shown = brelvox::pictureSize(path).scaled(
-        QSize(int(st.range(0)), int(st.range(1))), Qt::KeepAspectRatio);
+    const QSize shown = brelvox::pictureSize(path).scaled(QSize(int(st.range(0)), int(st.range(1))),
+                                                          Qt::KeepAspectRatio);
     for (auto _ : st) {
         const QImage image = brelvox::readPicture(path, shown);
         if (image.size() != shown) {
@@ -24,7 +24,10 @@ void BM_StartPicture(benchmark::State& st) {
     }
 }
 // The offscreen test screen, a small laptop and a full-HD desktop.
-BENCHMARK(BM_StartPicture)->Args({796, 796})->Args({1366, 700})->Args({1920, 1000})
+BENCHMARK(BM_StartPicture)
+    ->Args({796, 796})
+    ->Args({1366, 700})
+    ->Args({1920, 1000})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -30,6 +30,16 @@ inline QString questionModuleFileName() {
 #endif
 }
 
+// The sound module's file name on this platform (a loadable module has the
+// same suffix on macOS as on Linux).
+inline QString audioModuleFileName() {
+#if defined(Q_OS_WIN)
+    return QStringLiteral("brelvox_audio.dll");
+#else
+    return QStringLiteral("brelvox_audio.so");
+#endif
+}
+
 // A build folder or a copied program folder: the module lies beside the
 // program files.
 inline bool isCompleteProgramFolder(const QString& programDir) {

@@ -2,10 +2,6 @@
 
 #include "FliteVoice.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
 #include <QThread>
 
 namespace brelvox::english {
@@ -13,14 +9,6 @@ namespace {
 
 // The pause between the two readings of a message, as an examiner takes it.
 constexpr int kPauseBetweenMs = 3000;
-
-QAudioFormat formatFor(int sampleRate) {
-    QAudioFormat format;
-    format.setSampleRate(sampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
 
 } // namespace
 
@@ -39,8 +27,16 @@ RadioVoice::~RadioVoice() {
     thread_->wait();
 }
 
+AudioOutput* RadioVoice::output() const {
+    if (!outputTried_) {
+        outputTried_ = true;
+        output_ = audio::open();
+    }
+    return output_.get();
+}
+
 bool RadioVoice::available() const {
-    return flite_voice::available() && !QMediaDevices::defaultAudioOutput().isNull();
+    return flite_voice::available() && output() && output()->hasOutput();
 }
 
 QString RadioVoice::unavailableReason() const {
@@ -79,28 +75,20 @@ void RadioVoice::play(quint64 request, const QByteArray& samples, int sampleRate
         emit failed(QStringLiteral("Die Stimme hat den Text nicht sprechen können."));
         return;
     }
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    const QAudioFormat format = formatFor(sampleRate);
-    if (device.isNull() || !device.isFormatSupported(format)) {
+    AudioOutput* out = output();
+    const auto started =
+        out ? out->playSamples(samples, sampleRate,
+                               [this](bool playedOut) {
+                                   setSpeaking(false);
+                                   if (!playedOut)
+                                       emit failed(QStringLiteral("Die Tonausgabe ist gestört."));
+                               })
+            : AudioOutput::Start::NoOutput;
+    if (started == AudioOutput::Start::NoOutput) {
         setSpeaking(false);
         emit failed(unavailableReason());
-        return;
-    }
-    buffer_.setData(samples);
-    buffer_.open(QIODevice::ReadOnly);
-    sink_ = new QAudioSink(device, format, this);
-    connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-        // Idle: everything played. Stopped: stop() or an error.
-        if (state == QAudio::IdleState || state == QAudio::StoppedState) {
-            const bool broken = sink_ && sink_->error() != QAudio::NoError &&
-                                sink_->error() != QAudio::UnderrunError;
-            release();
-            if (broken) emit failed(QStringLiteral("Die Tonausgabe ist gestört."));
-        }
-    });
-    sink_->start(&buffer_);
-    if (sink_ && sink_->error() != QAudio::NoError) {
-        release();
+    } else if (started == AudioOutput::Start::NotOpened) {
+        setSpeaking(false);
         emit failed(QStringLiteral("Die Tonausgabe ließ sich nicht öffnen."));
     }
 }
@@ -111,14 +99,7 @@ void RadioVoice::stop() {
 }
 
 void RadioVoice::release() {
-    if (sink_) {
-        QAudioSink* sink = sink_;
-        sink_ = nullptr;
-        sink->disconnect(this);
-        sink->stop();
-        sink->deleteLater();
-    }
-    buffer_.close();
+    if (output_) output_->stopSamples();
     setSpeaking(false);
 }
 

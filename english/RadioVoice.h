@@ -3,11 +3,13 @@
 // renders on a thread of its own, and the samples play through the sound
 // output while the window goes on answering. A new request or stop() ends
 // what is playing at once; a rendering that finishes after that is dropped.
-#include <QBuffer>
+#include "AudioOutput.h"
+
 #include <QObject>
 #include <QString>
 
-class QAudioSink;
+#include <memory>
+
 class QThread;
 
 namespace brelvox::english {
@@ -54,8 +56,10 @@ private:
 
     QThread* thread_ = nullptr;
     QObject* renderer_ = nullptr; // lives on thread_
-    QAudioSink* sink_ = nullptr;
-    QBuffer buffer_;
+    // The sound output, opened at the first question for it.
+    AudioOutput* output() const;
+    mutable bool outputTried_ = false;
+    mutable std::unique_ptr<AudioOutput> output_;
     quint64 request_ = 0;
     double stretch_;
     bool speaking_ = false;

@@ -26,7 +26,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || {
 }
 
 # The layout the program and the desktop expect.
-for f in bin/brelvox "$module_dir/Quenlit_dll.so" \
+for f in bin/brelvox "$module_dir/Quenlit_dll.so" "$module_dir/brelvox_audio.so" \
          share/brelvox/Option1.txt share/brelvox/cdu.ini share/brelvox/dict.voc \
          share/brelvox/ZIRIDIVUDDEMO.MDB share/brelvox/intro11.BMP share/brelvox/P1.wav \
          share/brelvox/help \
@@ -36,6 +36,7 @@ for f in bin/brelvox "$module_dir/Quenlit_dll.so" \
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
 [ ! -e "$prefix/bin/Quenlit_dll.so" ] || fail "the module lies beside the executable"
+[ ! -e "$prefix/bin/brelvox_audio.so" ] || fail "the sound module lies beside the executable"
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate-tree --no-net "$work" >"$work/appstream.log" 2>&1 || {
     cat "$work/appstream.log" >&2

@@ -26,13 +26,15 @@ ProgramPaths ProgramPaths::locate(const QString& executableDir) {
     const QString installedData = clean(exe.filePath(QStringLiteral(BRELVOX_RELATIVE_DATADIR)));
     if (!isCompleteProgramFolder(executableDir) && QFileInfo(installedData).isDir()) {
         p.programDir = installedData;
-        p.moduleFile = QDir(clean(exe.filePath(QStringLiteral(BRELVOX_RELATIVE_LIBDIR))))
-                           .filePath(questionModuleFileName());
+        const QDir libDir(clean(exe.filePath(QStringLiteral(BRELVOX_RELATIVE_LIBDIR))));
+        p.moduleFile = libDir.filePath(questionModuleFileName());
+        p.audioModuleFile = libDir.filePath(audioModuleFileName());
     } else {
         // A build folder, a copied program folder, or nothing recognisable:
         // everything is looked for beside the executable, as it always was.
         p.programDir = clean(executableDir);
         p.moduleFile = QDir(p.programDir).filePath(questionModuleFileName());
+        p.audioModuleFile = QDir(p.programDir).filePath(audioModuleFileName());
     }
     p.learnerDir = learnerFolderFor(p.programDir);
     return p;
@@ -42,6 +44,7 @@ ProgramPaths ProgramPaths::oneFolder(const QString& dir) {
     ProgramPaths p;
     p.programDir = p.learnerDir = clean(dir);
     p.moduleFile = QDir(p.programDir).filePath(questionModuleFileName());
+    p.audioModuleFile = QDir(p.programDir).filePath(audioModuleFileName());
     return p;
 }
 

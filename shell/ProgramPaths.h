@@ -19,9 +19,10 @@
 namespace brelvox {
 
 struct ProgramPaths {
-    QString programDir; // the program files as shipped; read, never written
-    QString learnerDir; // the learner's own files
-    QString moduleFile; // the exam module, by absolute path
+    QString programDir;      // the program files as shipped; read, never written
+    QString learnerDir;      // the learner's own files
+    QString moduleFile;      // the exam module, by absolute path
+    QString audioModuleFile; // the sound module, by absolute path
 
     // The layout around an executable in executableDir.
     static ProgramPaths locate(const QString& executableDir);

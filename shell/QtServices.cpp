@@ -7,19 +7,13 @@
 #include "UserDialogs.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSoundEffect>
 #include <QStandardPaths>
-#include <QUrl>
 #include <QtEndian>
 
 #include <cmath>
@@ -32,11 +26,9 @@ QtServices::QtServices(UserDialogs& dialogs, QObject* parent)
 
 void QtServices::prepareAudio() {
     // The multimedia back end takes its time to start; the window comes first.
-    if (devices_) return;
-    devices_ = new QMediaDevices(this);
-    // Listen for speakers coming and going instead of asking at every key.
-    connect(devices_, &QMediaDevices::audioOutputsChanged, this, &QtServices::updateOutputs);
-    updateOutputs();
+    if (audioTried_) return;
+    audioTried_ = true;
+    audio_ = audio::open();
     startup_times::mark("audio back end");
 }
 
@@ -70,10 +62,6 @@ int QtServices::choosePosition() {
     return TForm3::ask(dialogParent_);
 }
 
-void QtServices::updateOutputs() {
-    hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
-}
-
 void QtServices::playWave(const std::string& path) {
     const QString file = QFile::decodeName(path.c_str());
     if (!QFileInfo(file).isFile()) {
@@ -85,22 +73,16 @@ void QtServices::playWave(const std::string& path) {
         tone(1500, 70);
         return;
     }
-    if (!hasOutput_) {
+    if (!audio_ || !audio_->hasOutput()) {
         QApplication::beep();
         return;
     }
-    if (!effect_ || effectPath_ != file) {
-        delete effect_;
-        effect_ = new QSoundEffect(this);
+    if (effectPath_ != file) {
         effectPath_ = file;
         waveBroken_ = false;
-        connect(effect_, &QSoundEffect::statusChanged, this, [this] {
-            if (effect_ && effect_->status() == QSoundEffect::Error) waveFailed(effectPath_);
-        });
-        effect_->setSource(QUrl::fromLocalFile(file));
     }
     // Never wait for the sound: a second beep while one plays simply restarts it.
-    effect_->play();
+    audio_->playWave(file, [this, file] { waveFailed(file); });
 }
 
 void QtServices::waveFailed(const QString& path) {
@@ -122,49 +104,28 @@ void QtServices::sound(int frequencyHz, int durationMs) {
 
 void QtServices::tone(int frequencyHz, int durationMs) {
     prepareAudio();
-    if (!hasOutput_) {
+    if (!audio_ || !audio_->hasOutput()) {
         QApplication::beep();
         return;
     }
-    if (sink_) {
-        sink_->stop();
-        sink_->deleteLater();
-        sink_ = nullptr;
-    }
-    QAudioFormat format;
-    format.setSampleRate(22050);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(format)) {
-        QApplication::beep();
-        return;
-    }
+    constexpr int kSampleRate = 22050;
     // A tone that runs until noSound() gets a second of sound.
     const int ms = durationMs < 0 ? 1000 : std::max(durationMs, 1);
-    const int samples = format.sampleRate() * ms / 1000;
+    const int samples = kSampleRate * ms / 1000;
     QByteArray pcm(samples * 2, Qt::Uninitialized);
     for (int i = 0; i < samples; ++i) {
-        const double v =
-            0.4 * std::sin(2 * std::numbers::pi * frequencyHz * i / format.sampleRate());
+        const double v = 0.4 * std::sin(2 * std::numbers::pi * frequencyHz * i / kSampleRate);
         qToLittleEndian<qint16>(qint16(v * 32767), pcm.data() + 2 * i);
     }
-    toneBuffer_.close();
-    toneBuffer_.setData(pcm);
-    toneBuffer_.open(QIODevice::ReadOnly);
-    sink_ = new QAudioSink(device, format, this);
-    sink_->start(&toneBuffer_);
-    if (sink_->error() != QAudio::NoError) {
-        sink_->deleteLater();
-        sink_ = nullptr;
+    longTone_ = pcm.size() > 22050;
+    if (audio_->playSamples(pcm, kSampleRate, nullptr) != AudioOutput::Start::Playing)
         QApplication::beep();
-    }
 }
 
 void QtServices::noSound() {
     // The generated tones are short and end by themselves; only a tone left
     // running (duration -1) needs stopping.
-    if (sink_ && sink_->state() == QAudio::ActiveState && toneBuffer_.size() > 22050) sink_->stop();
+    if (audio_ && longTone_ && audio_->playingSamples()) audio_->stopSamples();
 }
 
 void QtServices::reportError(const std::string& text) {

@@ -2,9 +2,9 @@
 // What the controller asks of the desktop: tones, the wave file, message boxes.
 // Sound never blocks a key: without an audio device the system beep stands
 // in, and a missing or broken "P1.wav" falls back to a generated tone.
+#include "AudioOutput.h"
 #include "Services.h"
 
-#include <QBuffer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -12,9 +12,6 @@
 #include <functional>
 #include <memory>
 
-class QAudioSink;
-class QMediaDevices;
-class QSoundEffect;
 class QWidget;
 
 namespace brelvox {
@@ -52,20 +49,17 @@ public:
     void prepareAudio();
 
 private:
-    void updateOutputs();
     void tone(int frequencyHz, int durationMs);
     void waveFailed(const QString& path);
 
     UserDialogs& dialogs_;
     QPointer<QWidget> dialogParent_;
-    QMediaDevices* devices_ = nullptr;
-    bool hasOutput_ = false;
-    QSoundEffect* effect_ = nullptr;
+    bool audioTried_ = false;
+    std::unique_ptr<AudioOutput> audio_; // none without a sound module
     QString effectPath_;
     bool waveBroken_ = false;
     bool waveReported_ = false;
-    QAudioSink* sink_ = nullptr;
-    QBuffer toneBuffer_;
+    bool longTone_ = false; // the tone playing runs until noSound()
     std::function<QString()> pdfChooser_;
     std::function<int()> positionChooser_;
     std::function<void(int)> guidanceShower_;

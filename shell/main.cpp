@@ -1,4 +1,5 @@
 #include "AboutBox.h"
+#include "AudioOutput.h"
 #include "EnglishWindow.h"
 #include "MainWindow.h"
 #include "PowerSwitch.h"
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
     // fail, the first write into the folder reports it, naming the file.
     const auto paths = brelvox::ProgramPaths::locate(QCoreApplication::applicationDirPath());
     paths.provideLearnerFiles();
+    brelvox::audio::setModuleFile(paths.audioModuleFile);
     brelvox::MessageBoxDialogs dialogs;
     brelvox::startup_times::mark("learner files");
     brelvox::MainWindow window(paths, dialogs);

@@ -78,6 +78,8 @@ TEST_F(ProgramPathsTest, EachLayoutHasItsFoldersAndTheModuleAgreesOnTheLearnersF
         EXPECT_EQ(paths.programDir, c.program);
         EXPECT_EQ(paths.learnerDir, c.learner);
         EXPECT_EQ(paths.moduleFile, c.module);
+        EXPECT_EQ(QFileInfo(paths.audioModuleFile).dir(), QFileInfo(paths.moduleFile).dir())
+            << "the sound module lies beside the exam module";
         EXPECT_TRUE(QFileInfo(paths.learnerDir).isDir()) << "the learner's folder is made";
         // The module gets only the program folder and must land in the same place.
         EXPECT_EQ(learnerFolderFor(paths.programDir), paths.learnerDir);

@@ -566,6 +566,36 @@ TEST(QtServicesTest, AMissingKeyToneFallsBackAndIsReportedOnce) {
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
+TEST(AudioModuleTest, TheSoundModuleIsLoadedOnlyFromItsOwnFileByItsFullPath) {
+    for (const QString& file : {QString(), QStringLiteral("brelvox_audio.so"),
+                                QStringLiteral("/nonexistent/brelvox_audio.so"),
+                                QStringLiteral(FAKE_MODULE_WITHOUT_EXPORT)}) {
+        SCOPED_TRACE(file.toStdString());
+        audio::setModuleFile(file);
+        EXPECT_FALSE(audio::open()) << "no sound rather than someone else's code";
+    }
+    audio::setModuleFile(QStringLiteral(BRELVOX_AUDIO_MODULE));
+    const auto output = audio::open();
+    ASSERT_TRUE(output);
+    // With or without a sound output here, a tone starts or is refused at once.
+    const QByteArray samples(2205 * 2, '\0');
+    const auto start = output->playSamples(samples, 22050, nullptr);
+    EXPECT_EQ(start == AudioOutput::Start::NoOutput, !output->hasOutput());
+    output->stopSamples();
+    EXPECT_FALSE(output->playingSamples());
+
+    // The window's sounds go through it, and a missing key tone is still
+    // reported once.
+    RecordingDialogs dialogs;
+    QtServices services(dialogs);
+    services.sound(1500, 70);
+    services.playWave("/nonexistent/P1.wav");
+    services.playWave("/nonexistent/P1.wav");
+    services.noSound();
+    EXPECT_EQ(dialogs.infos.size(), 1);
+    audio::setModuleFile({});
+}
+
 TEST_F(ShellTest, KeysGoOnWhenTheKeyToneFileIsMissing) {
     std::filesystem::remove(dir / "P1.wav");
     openWorkspace();
