@@ -34,30 +34,49 @@ bool isPrivateFolder(const QByteArray& path) {
 
 // A lock on a file in the private folder, held while the name is claimed.
 // The system drops it when the program ends, however it ends, so no lock is
-// ever left behind; and taking it costs no trip to the disk.
+// ever left behind; and taking it costs no trip to the disk. The file goes
+// with the lock, as other programs' lock files do.
 class NameLock {
 public:
-    explicit NameLock(const QString& path)
-        : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
-                     0600)) {}
+    explicit NameLock(const QString& path) : path_(QFile::encodeName(path)) {}
     ~NameLock() {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ < 0) return;
+        // Removed while still locked: whoever opens the name next makes a
+        // new file, and a waiter on this one sees it is gone and tries again.
+        ::unlink(path_.constData());
+        ::close(fd_);
     }
     NameLock(const NameLock&) = delete;
     NameLock& operator=(const NameLock&) = delete;
 
     bool tryLock(int timeoutMs) {
-        if (fd_ < 0) return false;
         for (int waited = 0;; waited += kRetryMs) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
-            if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= timeoutMs) return false;
+            const int fd =
+                ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (fd < 0) return false;
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                // Ours only if the name still leads to the file we locked.
+                struct stat locked {
+                }, named{};
+                if (::fstat(fd, &locked) == 0 && ::stat(path_.constData(), &named) == 0 &&
+                    locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
+                    fd_ = fd;
+                    return true;
+                }
+            } else if (errno != EWOULDBLOCK && errno != EINTR) {
+                ::close(fd);
+                return false;
+            }
+            ::close(fd);
+            if (waited >= timeoutMs) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));
         }
     }
 
 private:
     static constexpr int kRetryMs = 20;
-    int fd_;
+    QByteArray path_;
+    int fd_ = -1;
 };
 
 } // namespace

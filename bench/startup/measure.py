@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Start-up time and memory of Brelvox beside a bare Qt Widgets program.
 
-Both run offscreen and end as soon as their first window has been shown;
-the figures are the wall time from start to exit and each program's own peak
-resident memory (medians of the runs), and their ratios. A third series
-clicks "DSC - Controller" once the start screen is up and reports the time
-until the workspace with its watch screen has been painted.
+Both run offscreen and end as soon as their first window has been shown,
+taking turns run by run; the figures are the wall time from start to exit
+and each program's own peak resident memory (medians of the runs), and their
+ratios. A third series clicks "DSC - Controller" once the start screen is up
+and reports the time until the workspace with its watch screen has been
+painted.
 
     python3 bench/startup/measure.py build [RUNS]
 """
@@ -46,13 +47,18 @@ def controller_times(cmd, env, runs):
     return statistics.median(times), min(times), max(times)
 
 
-def measure(cmd, env, runs):
-    times, peaks = [], []
+def measure(cmds, env, runs):
+    """Runs the programs in turn, one run of each per round, so that the load
+    of a shared machine, which drifts over seconds, falls on all of them alike."""
+    times = [[] for _ in cmds]
+    peaks = [[] for _ in cmds]
     for _ in range(runs):
-        elapsed, peak = run_once(cmd, env)
-        times.append(elapsed)
-        peaks.append(peak)
-    return statistics.median(times), statistics.median(peaks), min(times), max(times)
+        for i, cmd in enumerate(cmds):
+            elapsed, peak = run_once(cmd, env)
+            times[i].append(elapsed)
+            peaks[i].append(peak)
+    return [(statistics.median(t), statistics.median(p), min(t), max(t))
+            for t, p in zip(times, peaks)]
 
 
 def main():
@@ -67,8 +73,8 @@ def main():
             if os.path.isfile(path) and (name == "brelvox" or name.endswith((".BMP", ".txt", ".ini", ".wav", ".voc", ".so", ".MDB"))):
                 shutil.copy(path, prog)
         minimal = os.path.join(build, "bench", "startup", "minimal_qt")
-        t_min, m_min, lo_min, hi_min = measure([minimal], env, runs)
-        t_app, m_app, lo_app, hi_app = measure([os.path.join(prog, "brelvox")], env, runs)
+        (t_min, m_min, lo_min, hi_min), (t_app, m_app, lo_app, hi_app) = measure(
+            [[minimal], [os.path.join(prog, "brelvox")]], env, runs)
         t_ctl, lo_ctl, hi_ctl = controller_times([os.path.join(prog, "brelvox")], env, runs)
     print(f"minimal Qt Widgets window: {t_min:7.1f} ms median ({lo_min:.1f}-{hi_min:.1f}), "
           f"peak RSS {m_min:6.1f} MiB")

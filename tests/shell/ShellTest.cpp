@@ -726,6 +726,7 @@ TEST(SingleInstanceTest, AStartWaitsForTheLockOfAnotherStart) {
     EXPECT_EQ(instance.claim(), SingleInstance::Claim::First);
     EXPECT_TRUE(released) << "it waited for the lock";
     other.join();
+    EXPECT_FALSE(std::filesystem::exists(lockPath)) << "the lock file goes with the lock";
 }
 
 TEST(SingleInstanceTest, OnlyTheFixedMessageActivates) {
