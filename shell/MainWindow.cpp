@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <span>
@@ -55,6 +56,8 @@ namespace brelvox {
 class BackgroundWidget final : public QWidget {
 public:
     using QWidget::QWidget;
+    // Where pictures read at a window's size are kept for the next start.
+    void setCacheDir(const QString& dir) { cacheDir_ = dir; }
     // Runs once, when the window is on the screen.
     void setAfterFirstPaint(std::function<void()> run) { afterFirstPaint_ = std::move(run); }
     // A picture file, read at the first paint at the size it is shown; the
@@ -106,12 +109,13 @@ private:
         const QSize shown = source.scaled(size(), Qt::KeepAspectRatio);
         if (shown.isEmpty()) return;
         fitted_ = standIn.isNull()
-                      ? readPicture(path_, shown)
+                      ? readPictureCached(path_, shown, cacheDir_)
                       : standIn.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         fittedAt_ = QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2);
     }
 
     std::function<void()> afterFirstPaint_;
+    QString cacheDir_;
     QString path_;
     std::function<QImage()> standIn_;
     QImage fitted_;
@@ -145,6 +149,7 @@ MainWindow::MainWindow(const ProgramPaths& paths, UserDialogs& dialogs, QWidget*
     connect(host_.get(), &ControllerHost::changed, this, &MainWindow::refresh);
 
     background_ = new BackgroundWidget(this);
+    background_->setCacheDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     setCentralWidget(background_);
     auto* stack = new QVBoxLayout(background_);
     stack->setContentsMargins(0, 0, 0, 0);

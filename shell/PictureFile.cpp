@@ -1,10 +1,14 @@
 #include "PictureFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -132,6 +136,81 @@ QImage readPlainBitmap(QFile& file, const BitmapLayout& b, QSize size) {
     return out;
 }
 
+// The cache file: a fixed header, then the pixels row by row (RGB32).
+struct CacheHeader {
+    char magic[8];
+    qint64 sourceSize;
+    qint64 sourceTimeMs;
+    qint32 width, height;
+    quint64 checksum; // of the pixels
+};
+constexpr char kCacheMagic[8] = {'B', 'r', 'e', 'l', 'P', 'i', 'c', '1'};
+
+quint64 checksumOf(const QImage& image) {
+    // Cheap and good enough to see a file cut short or overwritten.
+    quint64 sum = 1469598103934665603ull;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        const qsizetype bytes = qsizetype(image.width()) * 4;
+        for (qsizetype i = 0; i + 8 <= bytes; i += 8) {
+            quint64 word;
+            std::memcpy(&word, line + i, 8);
+            sum = (sum ^ word) * 1099511628211ull;
+        }
+    }
+    return sum;
+}
+
+QString cacheFileFor(const QString& path, QSize size, const QString& cacheDir) {
+    return QDir(cacheDir).filePath(QStringLiteral("%1-%2x%3.pic")
+                                       .arg(QFileInfo(path).fileName())
+                                       .arg(size.width())
+                                       .arg(size.height()));
+}
+
+QImage readCache(const QString& cacheFile, const QFileInfo& source, QSize size) {
+    QFile file(cacheFile);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    CacheHeader h{};
+    if (file.read(reinterpret_cast<char*>(&h), sizeof h) != qint64(sizeof h)) return {};
+    if (std::memcmp(h.magic, kCacheMagic, sizeof h.magic) != 0 || h.sourceSize != source.size() ||
+        h.sourceTimeMs != source.lastModified().toMSecsSinceEpoch() || h.width != size.width() ||
+        h.height != size.height())
+        return {};
+    const qint64 bytes = qint64(size.width()) * 4;
+    if (file.size() != qint64(sizeof h) + bytes * size.height()) return {};
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    for (int y = 0; y < size.height(); ++y)
+        if (file.read(reinterpret_cast<char*>(image.scanLine(y)), bytes) != bytes) return {};
+    if (checksumOf(image) != h.checksum) return {};
+    return image;
+}
+
+void writeCache(const QString& cacheFile, const QFileInfo& source, const QImage& image) {
+    if (!QDir().mkpath(QFileInfo(cacheFile).path())) return;
+    CacheHeader h{};
+    std::memcpy(h.magic, kCacheMagic, sizeof h.magic);
+    h.sourceSize = source.size();
+    h.sourceTimeMs = source.lastModified().toMSecsSinceEpoch();
+    h.width = image.width();
+    h.height = image.height();
+    h.checksum = checksumOf(image);
+    // Written beside and renamed over: a reader never sees half a file.
+    const QString temporary = cacheFile + QStringLiteral(".new");
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    bool ok = file.write(reinterpret_cast<const char*>(&h), sizeof h) == qint64(sizeof h);
+    const qint64 bytes = qint64(image.width()) * 4;
+    for (int y = 0; ok && y < image.height(); ++y)
+        ok = file.write(reinterpret_cast<const char*>(image.constScanLine(y)), bytes) == bytes;
+    file.close();
+    ok = ok && file.error() == QFileDevice::NoError;
+    if (!ok || std::rename(QFile::encodeName(temporary).constData(),
+                           QFile::encodeName(cacheFile).constData()) != 0)
+        QFile::remove(temporary);
+}
+
 } // namespace
 
 QSize pictureSize(const QString& path) {
@@ -156,6 +235,18 @@ QImage readPicture(const QString& path, QSize size) {
     const QImage whole(path);
     if (whole.isNull() || whole.size() == size) return whole;
     return whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage readPictureCached(const QString& path, QSize size, const QString& cacheDir) {
+    if (cacheDir.isEmpty() || size.isEmpty()) return readPicture(path, size);
+    const QFileInfo source(path);
+    if (!source.isFile()) return {};
+    const QString cacheFile = cacheFileFor(path, size, cacheDir);
+    if (QImage cached = readCache(cacheFile, source, size); !cached.isNull()) return cached;
+    QImage image = readPicture(path, size);
+    // Only opaque pictures as the bitmap reader gives them are kept.
+    if (image.format() == QImage::Format_RGB32) writeCache(cacheFile, source, image);
+    return image;
 }
 
 } // namespace brelvox

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 namespace brelvox::test {
 namespace {
 
@@ -112,6 +115,45 @@ TEST_F(PictureFileTest, ABrokenOrMissingFileIsNeverReadBeyondItsEndOrLargerThanA
     }
     EXPECT_TRUE(
         readPicture(QString::fromStdString((dir / "none.BMP").string()), QSize(4, 1)).isNull());
+}
+
+TEST_F(PictureFileTest, TheCacheGivesThePictureAsReadAndFollowsTheFile) {
+    const QString cache = QString::fromStdString((dir / "cache").string());
+    const auto picture = [](int v) {
+        return bitmap(3, {{grey(v), grey(v + 90), grey(v + 60)}, {grey(1), grey(2), grey(3)}}, 24);
+    };
+    const QString path = write(picture(0));
+    const QImage direct = readPicture(path, QSize(2, 1));
+    EXPECT_EQ(readPictureCached(path, QSize(2, 1), cache), direct) << "first read, kept";
+    const auto cacheFile = dir / "cache" / "p.BMP-2x1.pic";
+    ASSERT_TRUE(std::filesystem::exists(cacheFile));
+    EXPECT_EQ(readPictureCached(path, QSize(2, 1), cache), direct) << "from the cache";
+
+    // The cache is taken only while it matches the file: another picture of
+    // the same size but a new time is read anew.
+    const auto time = std::filesystem::last_write_time((dir / "p.BMP"));
+    write(picture(30));
+    std::filesystem::last_write_time(dir / "p.BMP", time + std::chrono::seconds(5));
+    EXPECT_EQ(readPictureCached(path, QSize(2, 1), cache), readPicture(path, QSize(2, 1)));
+    EXPECT_NE(readPicture(path, QSize(2, 1)), direct);
+
+    // A cache file cut short or with one byte changed is passed over.
+    const std::string good = readFile(cacheFile);
+    for (const std::string& bad :
+         {good.substr(0, good.size() - 1), std::string(good).replace(good.size() - 2, 1, "\x7f")}) {
+        writeFile(cacheFile, bad);
+        EXPECT_EQ(readPictureCached(path, QSize(2, 1), cache), readPicture(path, QSize(2, 1)));
+        EXPECT_EQ(readFile(cacheFile), good) << "and written anew";
+    }
+
+    // A folder that cannot hold the cache costs nothing but the cache.
+    writeFile(dir / "plain", "");
+    EXPECT_EQ(
+        readPictureCached(path, QSize(2, 1), QString::fromStdString((dir / "plain").string())),
+        readPicture(path, QSize(2, 1)));
+    EXPECT_TRUE(
+        readPictureCached(QString::fromStdString((dir / "none.BMP").string()), QSize(2, 1), cache)
+            .isNull());
 }
 
 } // namespace
