@@ -6,9 +6,11 @@
 // The name and its lock live in a folder only the user can enter: in the
 // shared temporary folder anyone could take the name first and keep the
 // program from starting.
-#include <QLocalServer>
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+
+class QSocketNotifier;
 
 namespace brelvox {
 
@@ -40,12 +42,18 @@ signals:
 
 private:
     enum class Answer { Nobody, Us, Stranger };
-    Answer tellRunningInstance(const QString& path);
+    Answer tellRunningInstance(const QByteArray& path);
+    bool listen(const QByteArray& path);
     void onConnection();
 
     QString name_;
     QString problem_;
-    QLocalServer server_;
+    // The listening socket and the file it made, while this is the first.
+    int listener_ = -1;
+    QByteArray listenPath_;
+    quint64 listenDevice_ = 0;
+    quint64 listenInode_ = 0;
+    QSocketNotifier* listenNotifier_ = nullptr;
 };
 
 } // namespace brelvox

@@ -42,7 +42,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -741,6 +743,40 @@ TEST(SingleInstanceTest, OnlyTheFixedMessageActivates) {
     socket.write("shutdown\n");
     socket.flush();
     EXPECT_FALSE(activated.wait(500));
+}
+
+TEST(SingleInstanceTest, TheNameIsTheUsersOnlyAndGoesWithTheProgram) {
+    TempDir dir;
+    const auto path = dir / "brelvox-own";
+    // A crashed program left its name behind.
+    const int crashed = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string where = path.string();
+    ASSERT_LT(where.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, where.c_str(), where.size());
+    ASSERT_EQ(::bind(crashed, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(crashed);
+    {
+        SingleInstance first(QString::fromStdString(path.string()));
+        ASSERT_EQ(first.claim(), SingleInstance::Claim::First) << first.problem().toStdString();
+        struct stat st {};
+        ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISSOCK(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        EXPECT_EQ(st.st_uid, ::geteuid());
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+}
+
+TEST(SingleInstanceTest, ANameTooLongForASocketIsRefusedNotCut) {
+    TempDir dir;
+    const std::string name(sizeof(sockaddr_un::sun_path), 'n');
+    SingleInstance instance(QString::fromStdString((dir / name).string()));
+    EXPECT_EQ(instance.claim(), SingleInstance::Claim::Unguarded);
+    EXPECT_TRUE(instance.problem().contains(QStringLiteral("zu lang")))
+        << instance.problem().toStdString();
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "no file under a shorter name";
 }
 
 } // namespace
