@@ -66,6 +66,7 @@ public:
         path_ = path;
         standIn_ = std::move(standIn);
         fitted_ = {};
+        firstFit_ = true;
         update();
     }
 
@@ -108,14 +109,19 @@ private:
         }
         const QSize shown = source.scaled(size(), Qt::KeepAspectRatio);
         if (shown.isEmpty()) return;
+        // Only the first read of a picture goes through the cache: that is
+        // the one on the way to the screen. Dragging the window's edge must
+        // not write a cache file at every step.
+        const QString cacheDir = std::exchange(firstFit_, false) ? cacheDir_ : QString();
         fitted_ = standIn.isNull()
-                      ? readPictureCached(path_, shown, cacheDir_)
+                      ? readPictureCached(path_, shown, cacheDir)
                       : standIn.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         fittedAt_ = QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2);
     }
 
     std::function<void()> afterFirstPaint_;
     QString cacheDir_;
+    bool firstFit_ = true;
     QString path_;
     std::function<QImage()> standIn_;
     QImage fitted_;

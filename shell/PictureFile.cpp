@@ -161,11 +161,10 @@ quint64 checksumOf(const QImage& image) {
     return sum;
 }
 
-QString cacheFileFor(const QString& path, QSize size, const QString& cacheDir) {
-    return QDir(cacheDir).filePath(QStringLiteral("%1-%2x%3.pic")
-                                       .arg(QFileInfo(path).fileName())
-                                       .arg(size.width())
-                                       .arg(size.height()));
+// One cache file for each picture, at the size last asked for: a learner who
+// changes the screen does not collect files of every size.
+QString cacheFileFor(const QString& path, const QString& cacheDir) {
+    return QDir(cacheDir).filePath(QFileInfo(path).fileName() + QStringLiteral(".pic"));
 }
 
 QImage readCache(const QString& cacheFile, const QFileInfo& source, QSize size) {
@@ -241,7 +240,7 @@ QImage readPictureCached(const QString& path, QSize size, const QString& cacheDi
     if (cacheDir.isEmpty() || size.isEmpty()) return readPicture(path, size);
     const QFileInfo source(path);
     if (!source.isFile()) return {};
-    const QString cacheFile = cacheFileFor(path, size, cacheDir);
+    const QString cacheFile = cacheFileFor(path, cacheDir);
     if (QImage cached = readCache(cacheFile, source, size); !cached.isNull()) return cached;
     QImage image = readPicture(path, size);
     // Only opaque pictures as the bitmap reader gives them are kept.

@@ -18,9 +18,10 @@ QSize pictureSize(const QString& path);
 // the file cannot be read.
 QImage readPicture(const QString& path, QSize size);
 
-// readPicture, kept in cacheDir once read: the next start at the same window
-// size takes the finished picture (a plain copy of its pixels) instead of
-// reading and averaging the whole bitmap again. A cache file that does not
+// readPicture, kept in cacheDir once read (one file for each picture, at the
+// size last asked for): the next start at the same window size takes the
+// finished picture (a plain copy of its pixels) instead of reading and
+// averaging the whole bitmap again. A cache file that does not
 // match the picture's file (its size, its time, the size asked for) or does
 // not read back whole and unchanged is passed over and written anew. Without
 // a cacheDir, or where it cannot be written, this is readPicture.

@@ -125,9 +125,15 @@ TEST_F(PictureFileTest, TheCacheGivesThePictureAsReadAndFollowsTheFile) {
     const QString path = write(picture(0));
     const QImage direct = readPicture(path, QSize(2, 1));
     EXPECT_EQ(readPictureCached(path, QSize(2, 1), cache), direct) << "first read, kept";
-    const auto cacheFile = dir / "cache" / "p.BMP-2x1.pic";
+    const auto cacheFile = dir / "cache" / "p.BMP.pic";
     ASSERT_TRUE(std::filesystem::exists(cacheFile));
     EXPECT_EQ(readPictureCached(path, QSize(2, 1), cache), direct) << "from the cache";
+    // Another size replaces the one file; the first size is read anew after it.
+    EXPECT_EQ(readPictureCached(path, QSize(1, 1), cache), readPicture(path, QSize(1, 1)));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "cache"),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_EQ(readPictureCached(path, QSize(2, 1), cache), direct);
 
     // The cache is taken only while it matches the file: another picture of
     // the same size but a new time is read anew.
