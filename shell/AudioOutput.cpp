@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <memory>
+#include <vector>
+
 namespace brelvox::audio {
 namespace {
 
@@ -28,12 +31,12 @@ Create creator() {
     // Only our own file, by its absolute path: never whatever a library
     // search path would find under that name.
     if (file.isEmpty() || !QDir::isAbsolutePath(file) || !QFileInfo(file).isFile()) return nullptr;
-    auto* module = new QLibrary(file); // never unloaded
-    if (!module->load()) {
-        delete module;
-        return nullptr;
-    }
+    // Never unloaded, and kept where the program can still reach it.
+    static std::vector<std::unique_ptr<QLibrary>> loaded;
+    auto module = std::make_unique<QLibrary>(file);
+    if (!module->load()) return nullptr;
     create = reinterpret_cast<Create>(module->resolve("brelvox_audio_create"));
+    loaded.push_back(std::move(module));
     return create;
 }
 
