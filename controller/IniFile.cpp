@@ -281,7 +281,7 @@ bool IniFile::refresh() const {
     if (writer_) {
         // Handed-over lines are newer than the file until they are in it.
         if (!writer_->idle()) return true;
-        if (const std::string failure = settleWrites(); !failure.empty()) pendingFailure_ = failure;
+        settleWrites();
         if (unwritten_) return true;
     }
     struct stat before {};
@@ -393,6 +393,18 @@ std::vector<std::string> IniFile::lines() const {
 }
 
 void IniFile::write(std::string_view section, std::string_view key, std::string_view value) {
+    if (holds_ == 0) {
+        // A write on its own is held and released at once: one way to the file.
+        hold();
+        try {
+            write(section, key, value);
+        } catch (...) {
+            release();
+            throw;
+        }
+        release();
+        return;
+    }
     const std::string stored =
         (!value.empty() && value.front() == ' ') ? StripLeft(value) : std::string(value);
     const std::string entry = std::string(trim(key)) + "=" + stored;
@@ -401,27 +413,19 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
     // The file is there but was not read whole: writing it would lose
     // whatever was not read.
     if (!readFailure_.empty()) throw FileError(readFailure_);
+    // Protection is seen at the write, once a hold: an event that logs a
+    // call writes a hundred entries.
+    if (!writableSeen_) {
+        checkWritable();
+        writableSeen_ = true;
+    }
     // Most writes put back what the file already says (a key press stores
     // its whole state); replacing the file for them would cost a trip to the
-    // disk each and change nothing. Protection is still seen at the write.
-    if (holdsEntry(section, key, entry)) {
-        checkWritable();
-        return;
-    }
-    if (holds_ > 0) {
-        // Once an event: an event that logs a call writes a hundred entries.
-        if (!writableSeen_) {
-            checkWritable();
-            writableSeen_ = true;
-        }
-        loaded_ = true;
-        dirty_ = true;
-        writeHeld(section, key, entry);
-        return;
-    }
-    std::vector<std::string> next = lines_;
-    applyWrite(next, section, key, entry);
-    store(next);
+    // disk each and change nothing.
+    if (holdsEntry(section, key, entry)) return;
+    loaded_ = true;
+    dirty_ = true;
+    writeHeld(section, key, entry);
 }
 
 bool IniFile::holdsEntry(std::string_view section, std::string_view key,
@@ -474,22 +478,6 @@ void IniFile::writeHeld(std::string_view section, std::string_view key, const st
     }
     s->second.keys.emplace(keyFolded, at);
     s->second.lastKey = at;
-}
-
-bool IniFile::applyWrite(std::vector<std::string>& target, std::string_view section,
-                         std::string_view key, const std::string& entry) const {
-    const auto s = sections_.find(fold(trim(section)));
-    if (s == sections_.end()) {
-        target.push_back("[" + std::string(trim(section)) + "]");
-        target.push_back(entry);
-        return true;
-    }
-    if (const auto k = s->second.keys.find(fold(trim(key))); k != s->second.keys.end()) {
-        target[k->second] = entry;
-        return false;
-    }
-    target.insert(target.begin() + static_cast<std::ptrdiff_t>(s->second.lastKey + 1), entry);
-    return true;
 }
 
 void IniFile::hold() {
@@ -625,7 +613,7 @@ void IniFile::setWriteBehind(bool on) {
         return;
     }
     writer_->waitIdle();
-    if (const std::string failure = settleWrites(); !failure.empty()) pendingFailure_ = failure;
+    settleWrites();
     writer_.reset();
 }
 
@@ -633,8 +621,8 @@ bool IniFile::writesPending() const {
     return writer_ && !writer_->idle();
 }
 
-std::string IniFile::settleWrites() const {
-    if (!writer_) return {};
+void IniFile::settleWrites() const {
+    if (!writer_) return;
     auto outcome = writer_->take();
     if (outcome.written) stamp_ = *outcome.written;
     if (!outcome.failure.empty()) {
@@ -642,14 +630,14 @@ std::string IniFile::settleWrites() const {
         // tries them all again. Until then the file on disk is older than
         // them, and must not be read back over them.
         unwritten_ = true;
+        pendingFailure_ = std::move(outcome.failure);
     } else if (outcome.written) {
         unwritten_ = false;
     }
-    return outcome.failure;
 }
 
 std::optional<std::string> IniFile::takeWriteFailure() {
-    if (const std::string failure = settleWrites(); !failure.empty()) pendingFailure_ = failure;
+    settleWrites();
     if (pendingFailure_.empty()) return std::nullopt;
     return std::exchange(pendingFailure_, {});
 }
@@ -657,7 +645,7 @@ std::optional<std::string> IniFile::takeWriteFailure() {
 void IniFile::flush() {
     if (!writer_) return;
     writer_->waitIdle();
-    if (const std::string failure = settleWrites(); !failure.empty()) pendingFailure_ = failure;
+    settleWrites();
     if (!pendingFailure_.empty()) throw FileError(std::exchange(pendingFailure_, {}));
 }
 

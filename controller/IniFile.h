@@ -124,16 +124,14 @@ private:
     static void replaceFile(const Replacement& r);
     class Writer;
     bool writesPending() const;
-    // Takes in what the writer finished; returns the failure of the last.
-    std::string settleWrites() const;
+    // Takes in what the writer finished; a failure of the last replacement
+    // waits in pendingFailure_ until taken.
+    void settleWrites() const;
 
     // True when the line of Key in Section already reads entry.
     bool holdsEntry(std::string_view section, std::string_view key, const std::string& entry) const;
     // A held write: Key=Value into the lines, the index kept.
     void writeHeld(std::string_view section, std::string_view key, const std::string& entry);
-    // Puts Key=Value into the lines; true when lines moved (the index is stale).
-    bool applyWrite(std::vector<std::string>& target, std::string_view section,
-                    std::string_view key, const std::string& entry) const;
     static Stamp stampOf(const struct stat& st);
 
     std::string path_;
