@@ -195,7 +195,8 @@ void writeCache(const QString& cacheFile, const QFileInfo& source, const QImage&
     h.width = image.width();
     h.height = image.height();
     h.checksum = checksumOf(image);
-    // Written beside and renamed over: a reader never sees half a file.
+    // Written beside and renamed over: a reader never sees half a file. No
+    // flush to the disk as QSaveFile makes: a lost cache is only read anew.
     const QString temporary = cacheFile + QStringLiteral(".new");
     QFile file(temporary);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
