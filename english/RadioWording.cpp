@@ -1,5 +1,7 @@
 #include "RadioWording.h"
 
+#include "TextFold.h"
+
 #include "PhoneticAlphabet.h"
 
 #include <array>
@@ -213,44 +215,7 @@ std::string digitWords(std::string_view digits) {
 }
 
 std::string foldWord(std::string_view word) {
-    std::string out;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const char c = word[i];
-        if (isDigit(c)) {
-            out += c;
-        } else if (isAsciiLetter(c)) {
-            out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        } else if (static_cast<unsigned char>(c) == 0xC3 && i + 1 < word.size()) {
-            // Latin-1 letters; upper and lower case differ by 0x20.
-            const unsigned char l = static_cast<unsigned char>(word[++i]) | 0x20;
-            if (static_cast<unsigned char>(word[i]) == 0x9F)
-                out += "ss";
-            else if (l == 0xA4)
-                out += "ae";
-            else if (l == 0xB6)
-                out += "oe";
-            else if (l == 0xBC)
-                out += "ue";
-            else if (l >= 0xA0 && l <= 0xA5)
-                out += 'a';
-            else if (l == 0xA7)
-                out += 'c';
-            else if (l >= 0xA8 && l <= 0xAB)
-                out += 'e';
-            else if (l >= 0xAC && l <= 0xAF)
-                out += 'i';
-            else if (l == 0xB1)
-                out += 'n';
-            else if ((l >= 0xB2 && l <= 0xB5) || l == 0xB8)
-                out += 'o';
-            else if (l >= 0xB9 && l <= 0xBB)
-                out += 'u';
-            else if (l == 0xBD || l == 0xBF)
-                out += 'y';
-        }
-        // Anything else (apostrophes, other scripts) is no part of the word.
-    }
-    return out;
+    return brelvox::foldWord(word);
 }
 
 namespace {
