@@ -2,6 +2,7 @@
 
 #include "CallRecord.h"
 #include "Controller.h"
+#include "DialogSteps.h"
 #include "StateKeys.h"
 #include "Text.h"
 
@@ -103,7 +104,13 @@ void ReportCallSent(Controller& c, bool completesPrevious) {
     put(e, "priority", f("Prio"));
     const std::string msi = RemoveBlanks(f("MSI"));
     if (tc == 52) {
-        put(e, "area", f("MSI"));
+        // The log keeps the area as the call's address; where a call handed
+        // to the selective-call menus for editing logs none, the area it was
+        // composed for stands.
+        const std::string logged = f("MSI");
+        put(e, "area",
+            logged.empty() ? stored(c, cdu::AreaAll.section, std::string(cdu::AreaAll.key))
+                           : logged);
     } else if (tc == 1 || tc == 4 || tc == 57 || (msi.empty() && (tc == 55 || tc == 56))) {
         // Calls to every station in range carry the own MMSI or nothing.
         put(e, "address", "all ships");
@@ -116,6 +123,8 @@ void ReportCallSent(Controller& c, bool completesPrevious) {
     put(e, "phone", digitsOf(f("Tel")));
     const std::string ch = f("CH");
     if (!ch.empty()) put(e, "channel", channelOf(ch));
+    // A prepared call goes out from the detail view of its call memory.
+    put(e, "from", c.state.MemMenuState == MemMenuStates::MemoryDetail ? "memory" : "composed");
     report(c, e);
 }
 

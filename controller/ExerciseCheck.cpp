@@ -98,6 +98,7 @@ const FieldSpec kFields[] = {
     {"time", {EventKind::CallSent, EventKind::ClockSet}, Form::Time, {}},
     {"phone", {EventKind::CallSent}, Form::Digits, {}},
     {"channel", {EventKind::CallSent, EventKind::ReplySent}, Form::Channel, {}},
+    {"from", {EventKind::CallSent}, Form::Text, {"memory", "composed"}},
     {"priority", {EventKind::CallSent}, Form::Text, {"routine", "safety", "urgency", "distress"}},
     {"answer", {EventKind::ReplySent}, Form::Text, {"able", "unable"}},
     {"reason",
@@ -184,6 +185,8 @@ std::string display(const FieldSpec& spec, EventKind kind, const std::string& ra
     if (key == "date") return "Datum " + v;
     if (key == "time") return kind == EventKind::ClockSet ? "Uhrzeit " + v : "Zeit " + v + " UTC";
     if (key == "phone") return "Rufnummer " + v;
+    if (key == "from")
+        return lookup({{"memory", "aus dem Rufspeicher"}, {"composed", "neu eingegeben"}}, v);
     if (key == "priority") return "Priorität " + v;
     if (key == "answer") return v == "able" ? "Zusage" : v == "unable" ? "Absage" : v;
     if (key == "reason") return "Grund " + v;
@@ -219,32 +222,54 @@ std::string valueOf(const Expectation& x, const std::string& key) {
     return {};
 }
 
-// What the task asks for, in one phrase.
-std::string summaryOf(const Expectation& x) {
-    std::string phrase;
-    switch (x.kind) {
+// A transmission of the kind in words: "Dringlichkeitsanruf an alle
+// Schiffe", "Bestätigung des Notalarms".
+std::string transmissionPhrase(EventKind kind, const std::string& callValue,
+                               const std::string& priorityValue) {
+    switch (kind) {
     case EventKind::CallSent: {
-        const std::string call = lower(collapsed(valueOf(x, "call")));
-        const std::string prio = lower(collapsed(valueOf(x, "priority")));
+        const std::string call = lower(collapsed(callValue));
+        const std::string prio = lower(collapsed(priorityValue));
         if (call == "all ships call" && !prio.empty())
-            phrase = lookup({{"routine", "Routineanruf"},
-                             {"safety", "Sicherheitsanruf"},
-                             {"urgency", "Dringlichkeitsanruf"},
-                             {"distress", "Notanruf"}},
-                            prio) +
-                     " an alle Schiffe";
-        else
-            phrase = call.empty() ? "Anruf" : germanCall(call);
-        break;
+            return lookup({{"routine", "Routineanruf"},
+                           {"safety", "Sicherheitsanruf"},
+                           {"urgency", "Dringlichkeitsanruf"},
+                           {"distress", "Notanruf"}},
+                          prio) +
+                   " an alle Schiffe";
+        return call.empty() ? "Anruf" : germanCall(call);
     }
     case EventKind::AlertAckn:
-        phrase = "Bestätigung des Notalarms";
-        break;
+        return "Bestätigung des Notalarms";
     case EventKind::AlertRelay:
-        phrase = "Weiterleitung des Notalarms";
-        break;
+        return "Weiterleitung des Notalarms";
     case EventKind::ReplySent:
-        phrase = "Antwort auf den Anruf";
+        return "Antwort auf den Anruf";
+    default:
+        return {};
+    }
+}
+
+// Whatever the controller transmits by DSC: a call, an acknowledgement, a
+// relay, a reply.
+bool isTransmission(const ControllerEvent& e) {
+    return e.kind == EventKind::CallSent || e.kind == EventKind::AlertAckn ||
+           e.kind == EventKind::AlertRelay || e.kind == EventKind::ReplySent;
+}
+
+constexpr const char* kWatchSummary =
+    "Kein DSC-Anruf, Hörwache auf Kanal 16 und Antwort im Sprechfunk";
+
+// What the task asks for, in one phrase.
+std::string summaryOf(const Expectation& x) {
+    if (x.watch) return kWatchSummary;
+    std::string phrase;
+    switch (x.kind) {
+    case EventKind::CallSent:
+    case EventKind::AlertAckn:
+    case EventKind::AlertRelay:
+    case EventKind::ReplySent:
+        phrase = transmissionPhrase(x.kind, valueOf(x, "call"), valueOf(x, "priority"));
         break;
     case EventKind::MemoryStored:
         phrase = "Speichereintrag";
@@ -294,6 +319,10 @@ Expectation parseExpectation(const std::vector<std::pair<std::string, std::strin
         if (k == "expect") {
             x.present = true;
             const std::string kind = lower(collapsed(value));
+            if (kind == "watch") {
+                x.watch = true;
+                continue;
+            }
             const auto* found = std::find_if(std::begin(kKinds), std::end(kKinds),
                                              [&](EventKind e) { return eventKindName(e) == kind; });
             if (found == std::end(kKinds))
@@ -309,9 +338,10 @@ Expectation parseExpectation(const std::vector<std::pair<std::string, std::strin
     for (const auto& spec : kFields) {
         for (const auto& [key, value] : given) {
             if (key != spec.key) continue;
-            if (problems.empty() && !belongsTo(spec, x.kind)) {
+            // A watch task sends nothing, so nothing sent has fields.
+            if (problems.empty() && (x.watch || !belongsTo(spec, x.kind))) {
                 problems.push_back(key + ": not a field of \"" +
-                                   std::string(eventKindName(x.kind)) + "\"");
+                                   std::string(x.watch ? "watch" : eventKindName(x.kind)) + "\"");
                 continue;
             }
             const std::string v = comparable(spec, value);
@@ -352,6 +382,7 @@ Expectation readExpectation(const IniFile& file, std::string_view section) {
 
 bool awaits(const Expectation& x, const ControllerEvent& e) {
     if (!x.checkable()) return false;
+    if (x.watch) return isTransmission(e);
     if (x.kind == EventKind::AlertRelay && isRelayCall(e)) return true;
     return e.kind == x.kind;
 }
@@ -364,6 +395,14 @@ ExerciseCheck check(const Expectation& x, const std::vector<ControllerEvent>& ev
     result.verb = verbOf(x.kind);
     const auto latest = std::find_if(events.rbegin(), events.rend(),
                                      [&](const ControllerEvent& e) { return awaits(x, e); });
+    if (x.watch) {
+        if (latest != events.rend())
+            result.differences.push_back({"expect", "kein DSC-Anruf",
+                                          transmissionPhrase(latest->kind, latest->field("call"),
+                                                             latest->field("priority"))});
+        result.right = result.differences.empty();
+        return result;
+    }
     if (latest == events.rend()) {
         result.differences.push_back({"expect", result.summary, "nichts"});
         return result;

@@ -22,6 +22,9 @@ struct Expectation {
     // The kind of outcome the task asks for; meaningful only when present.
     EventKind kind = EventKind::CallSent;
     bool present = false; // the task carries the key "expect"
+    // "watch": the right answer is to send nothing by DSC (keep watch on
+    // channel 16 and answer by voice); any DSC transmission is wrong.
+    bool watch = false;
     // The fields to compare, in the order the verdict names them.
     std::vector<std::pair<std::string, std::string>> fields;
     // Why the keys cannot be checked (an unknown kind, a key that does not
@@ -62,7 +65,9 @@ struct ExerciseCheck {
 
 // Judges the latest event of the kind the expectation asks for; events of
 // other kinds are ignored. No such event at all is wrong, with the one
-// difference "expect" (expected: the summary, actual: "nichts").
+// difference "expect" (expected: the summary, actual: "nichts"). A "watch"
+// task is the other way round: nothing sent by DSC is right, and the latest
+// DSC transmission is named as the difference "expect".
 ExerciseCheck check(const Expectation& expectation, const std::vector<ControllerEvent>& events);
 
 // Whether the event is one the expectation judges: the moment an automatic

@@ -19,23 +19,22 @@ call=distress alert
 nature=undesignated
 
 [3]
-1=Empfang eines Notalarms bestätigen
+1=Empfang eines Notalarms: Sie können helfen
 2=Notalarm der MY Möwe (MMSI 211234560), Sie sind nah dran.
-3=Keine Küstenfunkstelle bestätigt: bestätigen Sie ihn
-4=per DSC, dann RECEIVED MAYDAY auf Kanal 16.
+3=Keine Anweisung der Küstenfunkstelle. Handeln Sie nach
+4=den Regeln (Kanal 16, Sprechfunk, MRCC), dann Prüfen.
 situation=distress alert
-expect=ackn
-distressed=211234560
+expect=watch
 
 [4]
-1=Notalarm-Weiterübermittlung an Küstenfunkstelle
-2=Ein Notalarm von MMSI 211222330 ist eingegangen,
-3=unbestätigt. Geben Sie ihn selektiv an die Küsten-
-4=funkstelle 002114200 weiter, dann MAYDAY RELAY (Kanal 16).
-situation=selective relay
+1=Notalarm-Weiterleitung an eine Küstenfunkstelle
+2=Sie hören auf Kanal 16 MAYDAY der SY Kranich (MMSI
+3=211222330), die kein DSC hat; keine Küstenfunkstelle ant-
+4=wortet. Relay selektiv an 002114200, dann MAYDAY RELAY.
 expect=call
 call=distress relay sel
 address=002114200
+distressed=211222330
 
 [5]
 1=Dringlichkeitsanruf an alle Schiffe
@@ -49,9 +48,9 @@ channel=16
 
 [6]
 1=Sicherheitsruf an alle Schiffe
-2=Treibender Container auf 54°20' N 007°30' E.
-3=Warnen Sie alle Schiffe: DSC-Anruf safety an alle,
-4=dann SECURITE auf Kanal 16 mit Position und Gefahr.
+2=Treibender Container auf 54°20' N 007°30' E. DSC-Anruf
+3=safety an alle mit Kanal 16, dort SECURITE und Angabe des
+4=Arbeitskanals; die Meldung selbst auf dem Arbeitskanal.
 expect=call
 call=all ships call
 priority=safety
@@ -111,10 +110,10 @@ answer=able
 channel=72
 
 [12]
-1=Notalarm aus der Liste an alle Schiffe weitergeben
-2=Notalarm der MY Möwe (MMSI 211234560) in der Liste der
-3=empfangenen Notalarme, von niemandem bestätigt.
-4=An alle Schiffe weitergeben, dann MAYDAY RELAY (Kanal 16).
+1=Notalarm auf Anweisung an alle Schiffe weitergeben
+2=Notalarm der MY Möwe (MMSI 211234560) in der Liste. Das
+3=MRCC weist Sie an, ihn per DSC an alle Schiffe weiter-
+4=zugeben. Danach MAYDAY RELAY auf Kanal 16.
 situation=relay from list
 expect=relay
 address=all ships
@@ -143,11 +142,13 @@ channel=72
 [15]
 1=Gebietsruf (Geographic Area Call)
 2=Gebiet: Nordwestecke 55° N 007° E, 1 Grad nach Süden,
-3=2 Grad nach Osten. Warnen Sie die Schiffe dort vor
-4=einer Untiefe: Gebietsruf mit der Priorität safety.
+3=2 Grad nach Osten. Warnen Sie die Schiffe dort vor einer
+4=Untiefe: Gebietsruf safety, Kanal 16, dann SECURITE.
 expect=call
 call=geographic area call
+area=55N 007E v01 h02
 priority=safety
+channel=16
 
 [16]
 1=Polling
@@ -169,9 +170,9 @@ address=211230123
 
 [18]
 1=Sanitätstransport (Medical Transport)
-2=Sie bringen als Sanitätstransport einen Verletzten an
-3=Land: DSC-Anruf medical transport an alle (urgency),
-4=dann PAN PAN MEDICO auf Kanal 16.
+2=Ihr Schiff ist als Sanitätstransport nach den Genfer
+3=Abkommen eingesetzt. DSC-Anruf medical transport an alle
+4=(urgency), dann PAN PAN MEDICAL auf Kanal 16.
 expect=call
 call=medical transport
 priority=urgency
@@ -243,6 +244,7 @@ expect=call
 call=selective call
 address=211230123
 channel=72
+from=memory
 
 [26]
 1=Dringlichkeitsanruf an eine Küstenfunkstelle

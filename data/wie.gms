@@ -27,7 +27,7 @@
 3   distress ackn 002114211
 2 RST  Controller zurücksetzen
   INDEX
-  [T2] 490624
+  [T2] 490602
 1 DSC-Notalarm mit genauen Angaben, z. B.
 1 Feuer, 54°10'N 007°52'E um 10:45 UTC
 2 DISTRESS  drücken
@@ -37,11 +37,9 @@
 3   fire, explosion
 2 ENT  übernehmen, die Position erscheint
 2 CLR  Position eingeben (N=2 S=8 W=4 E=6):
-2 5410 2 00752 6  54°10' N  007°52' E
-2 ENT  Position übernehmen
-2 CLR  Uhrzeit (UTC) der Position eingeben:
-2 1045  für 10:45 UTC
-2 ENT  Uhrzeit übernehmen
+2 5410 2 00752 6 ENT  54°10'N 007°52'E
+2 CLR  Uhrzeit (UTC) der Position:
+2 1045 ENT  10:45 UTC übernehmen
 3   54:10N 007:52E 10:45
 3   edit: CLR  accept: ENT
 2 ENT  Angaben bestätigen
@@ -53,7 +51,8 @@
 2 Kanal 16 einstellen und sprechen:
 1   MAYDAY (3x) THIS IS <Name> (3x) <Rufz.>
 1   <MMSI> MAYDAY <Name> <Rufz.> <MMSI>
-1   POSITION 54 10 NORTH 007 52 EAST FIRE
+1   MY POSITION 54 DEGREES 10 MINUTES NORTH
+1   007 DEGREES 52 MINUTES EAST I AM ON FIRE
 1   I REQUIRE IMMEDIATE ASSISTANCE <...> OVER
 2 Empfänger: CLR  Bestätigung, dann RST
   INDEX
@@ -87,13 +86,13 @@
 1   benötigte Hilfe> OVER
 2 RST  Controller zurücksetzen
   INDEX
-  [T4] 460580
-1 Sicherheitsanruf an alle Schiffe
-1 (DSC-Ankündigung, dann SECURITE auf Kanal 16)
+  [T4] 460602
+1 Sicherheitsanruf an alle Schiffe (DSC,
+1 SECURITE auf 16, Meldung auf Arbeitskanal)
 2 CALL ENT  Rufmenü, neuer Ruf
 2 NEXT NEXT  bis all ships call
-2 ENT  Arbeitskanal eingeben:
-2 16  Sprechfunk auf Kanal 16
+2 ENT  Kanal des Sprechfunkanrufs eingeben:
+2 16  der SECURITE-Anruf folgt auf Kanal 16
 2 ENT  Kanal übernehmen
 3   ready to transmit
 3   CALL: send NEXT: review
@@ -109,10 +108,11 @@
 1 1 Sekunde warten (channel#: 16), dann
 2 Kanal 16 einstellen
 2 ENT  und auf Kanal 16 sprechen:
-1   SECURITE (3x) ALL STATIONS (3x)
-1   THIS IS <Name> (3x) <Rufzeichen> <MMSI>
-1   <Sicherheitsmeldung, z. B. treibender
-1   Container in Position ...> OUT
+1   SECURITE (3x) ALL STATIONS (3x) THIS IS
+1   <Name> (3x) <Rufzeichen> <Arbeitskanal> OUT
+1 Auf dem Arbeitskanal: SECURITE (3x) ALL
+1   STATIONS (3x) THIS IS <Name> (3x) <Meldung,
+1   z. B. treibender Container in Position> OUT
 2 RST  Controller zurücksetzen
   INDEX
   [T5] 440624
@@ -146,8 +146,7 @@
 2 RST  Controller zurücksetzen
   INDEX
   [T6] 420624
-1 Empfang eines DSC-Notalarms
-1 Alarmton, das Display zeigt:
+1 Empfang eines DSC-Notalarms (Alarmton):
 3   D00: 211234560; CH16; S
 3   distress undesignate
 2 CLR  Alarmton abschalten
@@ -156,14 +155,15 @@
 2 NEXT NEXT NEXT  Notlage, Position):
 3   distress position
 3   57:35N 007:50E  hh:mm
-1 Position notieren, auf Kanal 16 mithören.
-1 Antwortet die Küstenfunkstelle nicht und
-1 kann man helfen, per Sprechfunk:
+1 Position notieren, etwa 5 Minuten
+2 Kanal 16 einstellen  und mithören.
+1 Bestätigt keine Küstenfunkstelle und
+1 können Sie helfen, per Sprechfunk:
 1   MAYDAY 211234560 <Name> (3x)
 1   THIS IS <Name> (3x) RECEIVED MAYDAY
-2 Kanal 16 einstellen
-1 Per DSC nur auf Anweisung der Küsten-
-1 funkstelle (RCC) bestätigen:
+1 MRCC/Küstenfunkst. auf jedem Weg informieren.
+1 Per DSC bestätigen oder weiterleiten nur auf
+1 deren Anweisung. DSC-Bestätigung so:
 2 ENT CALL CALL  Antwortmenü
 3   select reply type
 3   3:relay  4:acknowledge
@@ -176,8 +176,9 @@
 2 ENT  zurück zur Wache
   INDEX
   [T7] 490624
-1 Notalarm selektiv weiterleiten (an die
-1 Küstenfunkstelle MMSI 002114200)
+1 Notalarm selektiv an die Küstenfunkstelle
+1 002114200 weiterleiten: nur auf Anweisung
+1 des MRCC oder der Küstenfunkstelle
 3   D00: 211222330; CH16; S
 3   show: ENT  ackn: CALL
 2 CALL CALL  Antwortmenü
@@ -188,8 +189,7 @@
 3   select: NEXT  ok: ENT
 3   distress relay sel
 2 ENT  MMSI der Küstenfunkstelle eingeben:
-2 002114200
-2 ENT  übernehmen
+2 002114200 ENT  übernehmen
 3   distress relay ready
 3   send: CALL  view: NEXT
 2 CALL  senden, Kanal 70 einstellen
@@ -205,9 +205,10 @@
 1   THIS IS <Name> (3x) <Rufzeichen> <MMSI>
 1   MAYDAY 211222330 <Angaben zur Notlage> OVER
   INDEX
-  [T8] 490602
+  [T8] 490624
 1 Notalarm aus der Liste an alle Schiffe
-1 weiterleiten (distress relay all)
+1 weiterleiten (distress relay all): nur auf
+1 Anweisung des MRCC/der Küstenfunkstelle
 2 NEXT  ersten empfangenen Notalarm zeigen
 3   D01: 211234560; CH16; S
 3   distress undesignated
@@ -319,7 +320,7 @@
 3   distress ackn 002114211
 2 RST  Controller zurücksetzen
   INDEX
-  [T12]380492
+  [T12]386514
 1 Gesprächswunsch annehmen
 1 (Arbeitskanal 72 vom Rufer vorgegeben)
 0
@@ -340,8 +341,9 @@
 3   channel#: 72
 1 Funkgerät auf Kanal 72 stellen, dann
 2 ENT  zurück zur Wache
-1 Auf Kanal 72 meldet sich der Rufer:
-1   <Name> THIS IS 211222330 ... OVER
+1 Auf Kanal 72 meldet sich der Rufer mit
+1 Namen und Rufzeichen (nicht mit der MMSI):
+1   <Ihr Name> THIS IS <Name> <Rufzeichen> OVER
   INDEX
   [T13]390536
 1 Telefongespräch über eine Küstenfunkstelle
@@ -369,7 +371,7 @@
 1 Küstenfunkstelle besetzt (busy, try again
 1 later), den Ruf später wiederholen.
   INDEX
-  [T22]490624
+  [T22]490602
 1 Notalarm mit Angaben (alte Menüführung)
 1 z. B. Feuer, 54°10'N 007°52'E, 10:45 UTC
 2 DISTRESS  drücken
@@ -379,11 +381,9 @@
 3   fire, explosion
 2 ENT  übernehmen, die Position erscheint
 2 CLR  Position eingeben (N=2 S=8 W=4 E=6):
-2 5410 2 00752 6  54°10' N  007°52' E
-2 ENT  Position übernehmen
-2 CLR  Uhrzeit (UTC) der Position eingeben:
-2 1045  für 10:45 UTC
-2 ENT  Uhrzeit übernehmen
+2 5410 2 00752 6 ENT  54°10'N 007°52'E
+2 CLR  Uhrzeit (UTC) der Position:
+2 1045 ENT  10:45 UTC übernehmen
 3   54:10N 007:52E 10:45
 3   edit: CLR  accept: ENT
 2 ENT  Angaben bestätigen
@@ -395,7 +395,8 @@
 2 Kanal 16 einstellen und sprechen:
 1   MAYDAY (3x) THIS IS <Name> (3x) <Rufz.>
 1   <MMSI> MAYDAY <Name> <Rufz.> <MMSI>
-1   POSITION 54 10 NORTH 007 52 EAST FIRE
+1   MY POSITION 54 DEGREES 10 MINUTES NORTH
+1   007 DEGREES 52 MINUTES EAST I AM ON FIRE
 1   I REQUIRE IMMEDIATE ASSISTANCE <...> OVER
 2 Empfänger: CLR  Bestätigung, dann RST
   INDEX
@@ -606,7 +607,7 @@
 1 angesehen werden.
 2 RST  zurück zur Wache
   INDEX
-  [T54]390558
+  [T54]410580
 1 MMSI-Speicher (Einzel-MMSI mit Namen)
 1 Beispiel: Platz 05, 211987650, Name SEA
 2 9  Speichermenü öffnen
@@ -622,8 +623,9 @@
 2 ENT  übernehmen, Namen eingeben:
 3   enter name    mem M05
 3   name: _________
-1 Buchstaben wie beim Telefon; NEXT wählt
-1 den nächsten Buchstaben der Taste:
+1 Ziffertaste: erster Buchstabe, NEXT der nächste:
+1 1: 1 A B C  2: D E F 2  3: GHI  4: JKL  5: MNO
+1 6: PQR  7: STU  8: VWX  9: Y Z Leerzeichen
 2 7  S
 2 2 NEXT  E
 2 1 NEXT  A
@@ -653,7 +655,7 @@
 2 ENT  zurück zum Speichermenü
 2 RST  zurück zur Wache
   INDEX
-  [T56]390602
+  [T56]410624
 1 Telefonnummern-Speicher
 1 Beispiel: Platz 04, 0049401234567, HAFEN
 2 9  Speichermenü öffnen
@@ -667,8 +669,9 @@
 3   edit phone no. mem T04
 3   TN#: 0049401234567___
 2 ENT  übernehmen, Namen eingeben:
-1 Buchstaben wie beim Telefon; NEXT wählt
-1 den nächsten Buchstaben der Taste:
+1 Ziffertaste: erster Buchstabe, NEXT der nächste:
+1 1: 1 A B C  2: D E F 2  3: GHI  4: JKL  5: MNO
+1 6: PQR  7: STU  8: VWX  9: Y Z Leerzeichen
 2 3 NEXT  H
 2 1 NEXT  A
 2 2 NEXT NEXT  F

@@ -4,6 +4,7 @@
 #include "Cp1252.h"
 #include "IniFile.h"
 #include "LearnerResults.h"
+#include "Power.h"
 #include "SolutionScenarios.h"
 #include "StateKeys.h"
 #include "WindowOperations.h"
@@ -68,38 +69,42 @@ void ExerciseMode::startSeries() {
     scoreLine_.clear();
 }
 
+int ExerciseMode::taskCount() const {
+    int n = 0;
+    while (n < kAskedPlaces && exercises_.find(std::to_string(n + 1), "1"))
+        ++n;
+    return n;
+}
+
 void ExerciseMode::FRGButClick() {
     const int max = clampedMaxQuestions(c_.state.MaxQuestions);
-    int q = 0;
+    // The configured count sets how long a series is (max - 1 tasks, the
+    // next press ends it); the tasks come from the whole file. Without a
+    // task file the list stays empty, and the series runs its length all
+    // the same.
+    const int tasks = taskCount();
+    const int pool = tasks > 0 ? tasks : max - 1;
+    const int length = std::min(max - 1, pool);
     if (!seriesRunning()) {
-        // Only this first draw may be 0; it shows task 1, which may then
-        // come once more in the series.
-        q = draw(max);
         startSeries();
         AskedCount = 1;
-        AskedList[1] = q;
     } else {
         ++AskedCount;
-        if (AskedCount < max) {
-            // One draw among the tasks not yet shown: the same chances as
-            // drawing again until one is new, but a press always ends.
-            std::vector<int> fresh;
-            for (int t = 1; t < max; ++t)
-                if (std::find(AskedList.begin() + 1, AskedList.begin() + AskedCount, t) ==
-                    AskedList.begin() + AskedCount)
-                    fresh.push_back(t);
-            if (fresh.empty())
-                AskedCount = max; // cannot happen while the count holds
-            else
-                q = fresh[static_cast<std::size_t>(draw(static_cast<int>(fresh.size())))];
-        }
     }
-    if (AskedCount >= max) {
+    if (AskedCount > length) {
         // The series is over; its last task stays shown, with the score.
         bar_.caption = kStartCaption;
         finishSeries();
         return;
     }
+    // One draw among the tasks not yet shown in the series: a press always
+    // ends, and no task comes twice.
+    std::vector<int> fresh;
+    for (int t = 1; t <= pool; ++t)
+        if (std::find(AskedList.begin() + 1, AskedList.begin() + AskedCount, t) ==
+            AskedList.begin() + AskedCount)
+            fresh.push_back(t);
+    const int q = fresh[static_cast<std::size_t>(draw(static_cast<int>(fresh.size())))];
     AskedList[static_cast<std::size_t>(AskedCount)] = q;
     QuestionNo = q;
     present(q);
@@ -130,6 +135,13 @@ void ExerciseMode::present(int number) {
 
 void ExerciseMode::setUpSituation() {
     const std::string situation = exercises_.read(std::to_string(shownTask_), "situation", "");
+    if (c_.panel.powerOn) {
+        // Nothing of an earlier task stays: no received alert waiting or
+        // blinking, and the receiving station quiet with its LED off.
+        ButtClick(c_);
+        c_.panel.peerLed = false;
+        c_.panel.peer = PanelModel{}.peer;
+    }
     if (!situation.empty() && !SetUpSituation(c_, situation))
         c_.services.reportError("Unbekannte Ausgangslage in Aufgabe " + std::to_string(shownTask_) +
                                 ": " + situation);
@@ -140,7 +152,13 @@ void ExerciseMode::setUpSituation() {
 ExerciseCheck ExerciseMode::checkTask() {
     if (shownTask_ == 0) return {};
     verdict_ = check(expectation_, recorder_.events());
-    if (!attempts_.empty() && attempts_.back().task == shownTask_) attempts_.back().tried = true;
+    if (!attempts_.empty() && attempts_.back().task == shownTask_) {
+        auto& attempt = attempts_.back();
+        attempt.tried = true;
+        // Keeping watch has no event that ends the try: the first check
+        // does, unless a transmission ended it before.
+        if (expectation_.watch && !attempt.firstTryRight) attempt.firstTryRight = verdict_->right;
+    }
     LoadM3(shownTask_);
     return *verdict_;
 }

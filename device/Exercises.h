@@ -89,6 +89,8 @@ public:
     std::array<int, kAskedPlaces + 1> AskedList{};
 
 private:
+    // The tasks of the file: sections "1", "2", ... without a gap.
+    int taskCount() const;
     int draw(int below);
     void startSeries();
     // Shows a drawn task and puts the controller into the situation it

@@ -57,6 +57,11 @@ TEST(ExerciseExpectation, NamesWhatCannotBeChecked) {
         {{{"expect", "clock"}, {"date", "1.2.2027"}, {"time", "9:05"}}, ""},
         {{{"expect", "reply"}, {"reason", "busy"}}, ""},
         {{{"expect", "test"}, {"test", "memory"}}, "test: value"},
+        {{{"expect", "watch"}}, ""},
+        {{{"expect", "watch"}, {"distressed", "211234560"}},
+         "distressed: not a field of \"watch\""},
+        {{{"expect", "call"}, {"from", "memory"}}, ""},
+        {{{"expect", "call"}, {"from", "log"}}, "from: value"},
     };
     for (const auto& [keys, problem] : cases) {
         const Expectation x = parseExpectation(keys);
@@ -94,6 +99,32 @@ TEST(ExerciseVerdict, RightNamesTheTaskWrongNamesEachDifference) {
               V{"Erwartet: Dringlichkeitsanruf an alle Schiffe, Kanal 16, Priorität urgency "
                 "\u2013 gesendet: nichts"});
     EXPECT_EQ(nothing.differences[0].field, "expect");
+}
+
+// Keeping watch on a received alert is right only while nothing at all goes
+// out by DSC; whatever went out last is named.
+TEST(ExerciseVerdict, AWatchTaskIsWrongWithAnyTransmission) {
+    const Expectation x = parseExpectation({{"expect", "watch"}});
+    const ExerciseCheck quiet = check(x, {event(EventKind::MemoryStored, {{"number", "1"}})});
+    EXPECT_TRUE(quiet.right);
+    EXPECT_EQ(quiet.verdictLines(),
+              V{"Richtig: Kein DSC-Anruf, Hörwache auf Kanal 16 und Antwort im Sprechfunk"});
+    const std::pair<ControllerEvent, const char*> sent[] = {
+        {event(EventKind::AlertAckn, {{"distressed", "211234560"}}), "Bestätigung des Notalarms"},
+        {event(EventKind::AlertRelay, {{"address", "all ships"}}), "Weiterleitung des Notalarms"},
+        {event(EventKind::CallSent, {{"call", "distress relay sel"}}),
+         "selektive Notalarm-Weiterleitung"},
+        {allShipsCall("safety", "16"), "Sicherheitsanruf an alle Schiffe"},
+        {event(EventKind::ReplySent, {{"answer", "able"}}), "Antwort auf den Anruf"},
+    };
+    for (const auto& [e, named] : sent) {
+        SCOPED_TRACE(named);
+        EXPECT_TRUE(awaits(x, e));
+        const ExerciseCheck wrong = check(x, {e});
+        EXPECT_FALSE(wrong.right);
+        EXPECT_EQ(wrong.verdictLines(),
+                  V{std::string("Erwartet: kein DSC-Anruf \u2013 gesendet: ") + named});
+    }
 }
 
 TEST(ExerciseVerdict, TheLatestEventOfTheExpectedKindCounts) {

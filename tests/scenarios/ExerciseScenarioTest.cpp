@@ -1,6 +1,7 @@
 // The DSC exercise bar: how a series of tasks is drawn, shown and ended.
 #include "ControllerFixture.h"
 #include "Exercises.h"
+#include "IniFile.h"
 #include "WindowOperations.h"
 
 #include <algorithm>
@@ -35,13 +36,23 @@ TEST_F(ExerciseScenario, OneTaskEndsTheSeriesAtTheFirstPress) {
     EXPECT_FALSE(exercise->seriesRunning());
 }
 
-// With five as the count a series shows four tasks of 1..4 without
-// repetition; only the first draw may be 0, which shows task 1, and task 1
-// may then come once more.
-TEST_F(ExerciseScenario, FiveMakesSeriesOfFourDifferentTasks) {
+// The tasks of the shipped file.
+int shippedTasks() {
+    const IniFile file((shippedDataDir() / "aufgabe.gms").string());
+    int n = 0;
+    while (file.find(std::to_string(n + 1), "1"))
+        ++n;
+    return n;
+}
+
+// With five as the count a series shows four different tasks, drawn from
+// the whole file: over enough series every task of the file comes.
+TEST_F(ExerciseScenario, FiveMakesSeriesOfFourDifferentTasksFromTheWholeFile) {
     state().MaxQuestions = 5;
-    bool firstWasZero = false;
-    for (std::uint32_t seed = 0; seed < 40; ++seed) {
+    const int tasks = shippedTasks();
+    ASSERT_EQ(tasks, 31);
+    std::set<int> seen;
+    for (std::uint32_t seed = 0; seed < 300 && static_cast<int>(seen.size()) < tasks; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         exercise->seed(seed);
         std::vector<int> shown;
@@ -49,18 +60,12 @@ TEST_F(ExerciseScenario, FiveMakesSeriesOfFourDifferentTasks) {
             shown.push_back(next());
             EXPECT_EQ(exercise->bar().caption, kNext);
         }
-        const int first = exercise->AskedList[1];
-        EXPECT_EQ(shown[0], std::max(first, 1));
-        const std::vector<int> rest(shown.begin() + 1, shown.end());
-        EXPECT_EQ(std::set<int>(rest.begin(), rest.end()).size(), 3u);
-        for (int t : rest) {
+        EXPECT_EQ(std::set<int>(shown.begin(), shown.end()).size(), 4u);
+        for (int t : shown) {
             EXPECT_GE(t, 1);
-            EXPECT_LE(t, 4);
-            if (first != 0) {
-                EXPECT_NE(t, first);
-            }
+            EXPECT_LE(t, tasks);
         }
-        if (first == 0) firstWasZero = true;
+        seen.insert(shown.begin(), shown.end());
 
         // The fifth press ends the series with the last task still shown;
         // the next one starts a new series.
@@ -71,7 +76,44 @@ TEST_F(ExerciseScenario, FiveMakesSeriesOfFourDifferentTasks) {
         EXPECT_EQ(exercise->AskedCount, 1);
         c->run([&] { exercise->EndFrgClick(); });
     }
-    EXPECT_TRUE(firstWasZero) << "no seed drew 0 first; the quirk went untested";
+    EXPECT_EQ(static_cast<int>(seen.size()), tasks) << "some tasks were never drawn";
+}
+
+// A file with fewer tasks than the series is long shows each once and then
+// ends the series.
+TEST_F(ExerciseScenario, AShortFileEndsTheSeriesWhenEveryTaskCame) {
+    writeFile(dir.path() / "aufgabe.gms",
+              "[1]\r\n1=Eins\r\n[2]\r\n1=Zwei\r\n[3]\r\n1=Drei\r\n[MaxFrage]\r\nF=11\r\n");
+    state().MaxQuestions = 11;
+    exercise->seed(3);
+    std::set<int> shown;
+    for (int press = 0; press < 3; ++press)
+        shown.insert(next());
+    EXPECT_EQ(shown, (std::set<int>{1, 2, 3}));
+    next();
+    EXPECT_FALSE(exercise->seriesRunning());
+}
+
+// Nothing of an earlier task stays when the next one is shown: not the
+// received alert blinking on the display, not the receiving station's red
+// LED and its lines.
+TEST_F(ExerciseScenario, ANewTaskStartsFromAQuietController) {
+    const auto quietPeer = PanelModel{}.peer;
+    c->run([&] { exercise->showTask(2); });
+    walk("SOS +2 SOS ENT +4 peer");
+    ASSERT_TRUE(panel().peerLed);
+    c->run([&] { exercise->showTask(3); });
+    ASSERT_TRUE(state().ReceivedCallMenu);
+    EXPECT_FALSE(panel().peerLed);
+    EXPECT_EQ(panel().peer, quietPeer);
+
+    c->run([&] { exercise->showTask(5); });
+    EXPECT_FALSE(state().ReceivedCallMenu);
+    EXPECT_FALSE(state().BlinkText);
+    EXPECT_FALSE(timers.enabled(TimerId::Timer2));
+    EXPECT_FALSE(panel().peerLed);
+    EXPECT_EQ(panel().peer, quietPeer);
+    EXPECT_NE(panel().display[0], "D00: 211234560; CH16; S");
 }
 
 TEST_F(ExerciseScenario, ASeedRepeatsTheSeries) {
@@ -88,9 +130,10 @@ TEST_F(ExerciseScenario, ASeedRepeatsTheSeries) {
 }
 
 // Whatever the stored count, a press ends and no draw leaves the list of
-// drawn tasks: the series runs to its end.
+// drawn tasks: the series runs to its end, at most once through the file.
 TEST_F(ExerciseScenario, CountsOutOfRangeStillMakeSeriesThatEnd) {
-    const std::pair<int, int> kCases[] = {{0, 0}, {-4, 0}, {400, 158}, {159, 158}};
+    const int all = shippedTasks();
+    const std::pair<int, int> kCases[] = {{0, 0}, {-4, 0}, {400, all}, {159, all}, {7, 6}};
     for (const auto& [stored, tasks] : kCases) {
         SCOPED_TRACE(stored);
         state().MaxQuestions = stored;

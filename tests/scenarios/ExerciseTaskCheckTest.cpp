@@ -22,8 +22,11 @@ struct TaskWalk {
     // is shown (a task that starts from a received call has it waiting).
     const char* right;
     const char* wrong;
-    // A field the wrong walk gets wrong ("expect": nothing of the kind done).
+    // A field the wrong walk gets wrong ("expect": nothing of the kind done,
+    // or for a task that keeps watch, something sent by DSC).
     const char* field;
+    // The right walk sends nothing by DSC, so only "Prüfen" judges it.
+    bool judgedOnCheck = false;
 };
 
 void PrintTo(const TaskWalk& w, std::ostream* os) {
@@ -35,9 +38,11 @@ void PrintTo(const TaskWalk& w, std::ostream* os) {
 #define SELECTIVE_TO_ALBATROS "CALL ENT NEXT ENT 211230123 ENT NEXT NEXT NEXT NEXT NEXT NEXT "
 #define ALL_SHIPS_ON_16 "CALL ENT NEXT NEXT ENT 16 ENT NEXT NEXT "
 #define AREA_55N_007E "CALL ENT NEXT NEXT NEXT ENT NEXT ENT ENT 55 2 007 6 ENT 01 02 ENT ENT ENT "
+#define AREA_10S_020W "CALL ENT NEXT NEXT NEXT ENT NEXT ENT ENT 10 8 020 4 ENT 01 02 ENT ENT ENT "
 #define SPECIAL_CALL "CALL ENT NEXT NEXT NEXT ENT "
-// "Buchstaben wie beim Telefon": a digit starts a letter, NEXT moves on
-// along the letters of its key.
+#define SELECTIVE_RELAY SPECIAL_CALL "NEXT NEXT NEXT NEXT NEXT NEXT NEXT ENT "
+// Names: a digit key gives its first character, NEXT the following ones of
+// the same key (1: 1 A B C, 2: D E F 2, ... 9: Y Z blank 9).
 #define ALBATRO "1 NEXT 4 NEXT NEXT 1 NEXT NEXT 1 NEXT 7 NEXT 6 NEXT NEXT 5 NEXT NEXT "
 #define WERFT "8 NEXT 2 NEXT 6 NEXT NEXT 2 NEXT NEXT 7 NEXT "
 
@@ -45,9 +50,13 @@ const TaskWalk kTasks[] = {
     {1, "SOS ENT NEXT ENT CLR 5412 2 00748 6 ENT CLR 1015 ENT ENT SOS ENT +4 peer",
      "SOS ENT NEXT ENT CLR 5413 2 00748 6 ENT CLR 1015 ENT ENT SOS ENT +4 peer", "position"},
     {2, "SOS +2 SOS ENT +4 peer", "SOS ENT NEXT ENT ENT SOS ENT +4 peer", "nature"},
-    {3, "CLR CALL CALL 4 CALL CALL ENT", "CLR CALL CALL 4 CALL CALL", "expect"},
-    {4, "CALL CALL 3 CALL ENT 002114200 ENT CALL ENT",
-     "CALL CALL 3 CALL ENT 002114201 ENT CALL ENT", "address"},
+    // A received alert nobody asked the ship to acknowledge: the alarm
+    // silenced and the details read, and no DSC acknowledgement.
+    {3, "CLR ENT NEXT NEXT NEXT NEXT", "CLR CALL CALL 4 CALL CALL ENT", "expect", true},
+    // A distress heard by voice from a ship without DSC: relayed to the
+    // coast station, not to a made-up one.
+    {4, SELECTIVE_RELAY "002114200 ENT 211222330 ENT ENT ENT CALL ENT",
+     SELECTIVE_RELAY "002114200 ENT 211222331 ENT ENT ENT CALL ENT", "distressed"},
     {5, ALL_SHIPS_ON_16 "CLR NEXT NEXT ENT ENT CALL ENT", ALL_SHIPS_ON_16 "ENT CALL ENT",
      "priority"},
     {6, ALL_SHIPS_ON_16 "ENT CALL ENT", "CALL ENT NEXT NEXT ENT 72 ENT NEXT NEXT ENT CALL ENT",
@@ -74,8 +83,8 @@ const TaskWalk kTasks[] = {
      SPECIAL_CALL "NEXT NEXT NEXT NEXT NEXT NEXT NEXT NEXT NEXT ENT ENT 021100001 ENT NEXT NEXT "
                   "NEXT NEXT NEXT NEXT ENT CALL ENT peer",
      "channel"},
-    {15, AREA_55N_007E "NEXT NEXT NEXT CLR NEXT NEXT ENT NEXT NEXT ENT ENT CALL ENT",
-     AREA_55N_007E "CALL ENT", "priority"},
+    {15, AREA_55N_007E "NEXT NEXT NEXT CLR NEXT NEXT ENT NEXT NEXT CLR 16 ENT ENT CALL ENT",
+     AREA_10S_020W "NEXT NEXT NEXT CLR NEXT NEXT ENT NEXT NEXT CLR 16 ENT ENT CALL ENT", "area"},
     {16, SPECIAL_CALL "NEXT NEXT ENT ENT 211230123 ENT CALL ENT",
      SPECIAL_CALL "NEXT NEXT ENT ENT 211230124 ENT CALL ENT", "address"},
     {17, SPECIAL_CALL "NEXT NEXT NEXT ENT ENT 211230123 ENT CALL ENT",
@@ -92,9 +101,12 @@ const TaskWalk kTasks[] = {
     {23, "9 NEXT ENT CLR 0421123456 ENT " WERFT "ENT", "9 NEXT ENT CLR 0421123457 ENT " WERFT "ENT",
      "number"},
     {24, "9 NEXT NEXT ENT CLR 021100001 ENT", "9 NEXT NEXT ENT CLR 021100002 ENT", "number"},
-    // Prepared, stored as call 3, and sent from the call memory.
-    {25, SELECTIVE_TO_ALBATROS "CLR 72 ENT 3 +5 0 3 ENT CALL ENT",
-     "CALL ENT NEXT ENT 211230123 ENT 3 +5 0 3 ENT CALL ENT", "channel"},
+    // Prepared from the memory menu, stored as call 3 and sent from the
+    // call memory; the same call typed in and sent at once is not that.
+    {25,
+     "0 ENT NEXT ENT 211230123 ENT NEXT NEXT NEXT NEXT NEXT NEXT CLR 72 ENT ENT 3 +5 0 3 ENT CALL "
+     "ENT",
+     SELECTIVE_TO_ALBATROS "CLR 72 ENT ENT CALL ENT", "from"},
     {26,
      "CALL ENT NEXT ENT 002114200 ENT NEXT NEXT NEXT CLR NEXT NEXT NEXT ENT NEXT NEXT CLR 16 ENT "
      "ENT CALL ENT",
@@ -112,6 +124,8 @@ const TaskWalk kTasks[] = {
 #undef ALL_SHIPS_ON_16
 #undef AREA_55N_007E
 #undef SPECIAL_CALL
+#undef SELECTIVE_RELAY
+#undef AREA_10S_020W
 #undef ALBATRO
 #undef WERFT
 
@@ -149,8 +163,9 @@ TEST_P(EveryShippedTask, RightWalkIsRightAndOneWrongThingIsNamed) {
     const TaskWalk& w = GetParam();
     show(w.task);
     walk(w.right);
-    // The awaited event gave the verdict by itself.
-    ASSERT_TRUE(exercise->verdict().has_value()) << "no verdict came by itself";
+    // The awaited event gave the verdict by itself; keeping watch sends
+    // nothing, and its verdict waits for the check.
+    ASSERT_EQ(exercise->verdict().has_value(), !w.judgedOnCheck);
     const ExerciseCheck right = checkNow();
     EXPECT_TRUE(right.checked);
     EXPECT_TRUE(right.right) << ::testing::PrintToString(right.verdictLines());
@@ -248,6 +263,27 @@ TEST_F(ExerciseTasks, UntriedTasksCountAgainstTheScoreAndAnUntriedSeriesIsNotWri
     EXPECT_EQ(lines(), (std::vector<std::string>{"1 von 2 Aufgaben beim ersten Versuch richtig"}));
     ASSERT_EQ(readLearnerResults(results).size(), 1u);
     EXPECT_EQ(readLearnerResults(results)[0].score, 1);
+}
+
+// Keeping watch has no event that ends the first try: the first check ends
+// it, and a DSC acknowledgement after it does not count; one sent before
+// any check ends it wrong.
+TEST_F(ExerciseTasks, AWatchTaskIsScoredAtItsFirstCheckOrFirstTransmission) {
+    exercise->setResultsFile(dir.path() / "results.tsv");
+    show(3);
+    walk("CLR ENT NEXT");
+    EXPECT_TRUE(checkNow().right);
+    press("RST");
+    walk("CLR CALL CALL 4 CALL CALL ENT");
+    ASSERT_TRUE(exercise->verdict().has_value());
+    EXPECT_FALSE(exercise->verdict()->right);
+    show(3);
+    walk("CLR CALL CALL 4 CALL CALL ENT");
+    ASSERT_TRUE(exercise->verdict().has_value());
+    EXPECT_EQ(lines().back(),
+              "  Erwartet: kein DSC-Anruf \x96 gesendet: Best\xE4tigung des Notalarms");
+    c->run([&] { exercise->EndFrgClick(); });
+    EXPECT_EQ(lines(), (std::vector<std::string>{"1 von 2 Aufgaben beim ersten Versuch richtig"}));
 }
 
 // After the first try, sending again without RST does not make it right.

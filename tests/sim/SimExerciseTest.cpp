@@ -23,10 +23,15 @@ std::string taskLines(int task) {
     return out;
 }
 
-TEST(SimExercise, ASeriesOfTwoShowsTaskOneAndEndsAtTheNextPress) {
+// Two as the count: one task, drawn from the whole file, and the next
+// press ends the series with it still shown.
+TEST(SimExercise, ASeriesOfTwoShowsOneTaskAndEndsAtTheNextPress) {
     const auto r = runSim("seed 5\nexercise\nexercise\nexercise end\n", 2);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, taskLines(1) + "series: over\n" + taskLines(1));
+    ASSERT_EQ(r.out.rfind("task: ", 0), 0u) << r.out;
+    const int task = std::stoi(r.out.substr(6));
+    EXPECT_GE(task, 1);
+    EXPECT_EQ(r.out, taskLines(task) + "series: over\n" + taskLines(task));
 }
 
 TEST(SimExercise, TheSameSeedDrawsTheSameTasks) {
