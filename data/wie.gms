@@ -894,40 +894,41 @@
 2 ENT  zurück zu ready to transmit
 2 CALL  senden, Kanal 70 einstellen
 2 ENT  der Ruf wird gesendet
-1 1 Sekunde warten; ein Gruppenmitglied
-1 bestätigt:
+1 1 Sekunde warten. Ein Gruppenruf wird nicht
+1 per DSC bestätigt: das Bild nach CLR beim
+1 Empfänger zeigt nur, dass der Ruf ankam.
 2 Empfänger: CLR  anklicken
-3   R00:021123450;CH 72; S
-3   selcall   able
-1 Auf Kanal 72 weiter per Sprechfunk.
+3   (group call able: nur das Empfangsbild)
+1 Weiter per Sprechfunk auf Kanal 72.
   INDEX
-  [T67]380602
-1 Gebietsanruf (z. B. Nordwest-Ecke 54°N
-1 007°E, 2° nach Süden, 3° nach Osten)
+  [T67]386624
+1 Gebietsanruf safety, z. B. Untiefe im Gebiet
+1 NW-Ecke 54°N 007°E, 2° nach S, 3° nach O
 2 CALL ENT  Rufmenü, neuer Ruf
 2 NEXT NEXT NEXT  bis special call
 2 ENT  Liste der besonderen Rufe
 2 NEXT  bis geographic area call
 2 ENT ENT  Nordwest-Ecke eingeben:
-3   NW lat: __  _ N=2 S=8
-3   lon: ___  _ W=4 E=6
-2 54 2  Breite 54°, 2 = N (8 = S)
-2 007 6  Länge 007°, 6 = E (4 = W)
-2 ENT  Ecke übernehmen
-3   area size (degrees)
-3   N-S: __  E-W: __
-2 02 03  Ausdehnung in Grad
-2 ENT  übernehmen
+2 54 2 007 6  54°N (2 = N), 007°E (6 = E)
+2 ENT  Ecke übernehmen, dann Ausdehnung:
+2 02 03 ENT  2° nach Süden, 3° nach Osten
 3   geographic area
 3   54N 007E   v02  h03
-2 ENT  weiter (working channel)
-2 ENT  ohne Kanal weiter
+2 ENT ENT  weiter bis ready to transmit
+2 NEXT NEXT NEXT  bis zur Priorität
+2 CLR NEXT NEXT  safety wählen:
+3   priority
+3   safety
+2 ENT NEXT NEXT  bis zum Arbeitskanal
+2 CLR 16 ENT ENT  Kanal 16 für den SECURITE-Ruf
+3   ready to transmit
+3   CALL: send NEXT: review
 2 CALL  senden, Kanal 70 einstellen
 2 ENT  der Ruf wird gesendet
-3   transmitting
-3   area call routine
-1 Ein Schiff im Gebiet hat empfangen:
-2 Empfänger: CLR  anklicken
+1 Gebietsanrufe werden nicht per DSC bestätigt.
+1 Dann auf Kanal 16 SECURITE wie beim
+1 Sicherheitsruf, die Meldung auf einem
+1 Arbeitskanal.
 2 RST  Controller zurücksetzen
   INDEX
   [T68]380536
