@@ -20,6 +20,8 @@ constexpr const char* kNextCaption = "N\xE4"
                                      "chste Frage";
 constexpr const char* kExerciseFile = "aufgabe.gms";
 constexpr const char* kResultKind = "dsc-exercise";
+// One line per task tried, for the repetition schedule of each task.
+constexpr const char* kTaskResultKind = "dsc-task";
 
 // The share of first tries that must be right for a series to count as
 // passed, as in the other exercises of the program: 80 %.
@@ -212,7 +214,17 @@ void ExerciseMode::finishSeries() {
         result.score = score;
         result.max = max;
         result.passed = passes(score, max);
-        if (!appendLearnerResult(resultsFile_, result))
+        bool kept = true;
+        for (const auto& a : attempts_) {
+            // A task only looked at was not judged.
+            if (!a.tried) continue;
+            const bool right = *a.firstTryRight;
+            kept = appendLearnerResult(resultsFile_,
+                                       {result.when, kTaskResultKind, std::to_string(a.task),
+                                        right ? 1 : 0, 1, right}) &&
+                   kept;
+        }
+        if (!appendLearnerResult(resultsFile_, result) || !kept)
             c_.services.reportError("Das Ergebnis der Aufgabenreihe konnte nicht in \"" +
                                     utf8ToCp1252(resultsFile_.string()) + "\" gespeichert werden.");
     }

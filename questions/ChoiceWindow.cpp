@@ -324,9 +324,13 @@ void TChoiceSheet::score() {
     scored_ = true;
     // The result is kept before anything is shown, so that a report that
     // cannot be shown does not lose it.
-    if (const auto r = choiceResult(run_.score(), static_cast<int>(run_.items().size()),
-                                    brelvox::learnerResultTimeNow()))
+    const std::string when = brelvox::learnerResultTimeNow();
+    if (const auto r = choiceResult(run_.score(), static_cast<int>(run_.items().size()), when))
         recordResult(module_.ResultsFile, *r);
+    // Each question as well, an unanswered one as not known.
+    for (std::size_t i = 0; i < run_.items().size(); ++i)
+        if (const auto r = choiceItemResult(run_.questionAt(i).frnr, run_.items()[i].right(), when))
+            recordResult(module_.ResultsFile, *r);
 
     const ChoiceReportInput in = run_.reportInput();
     const QString file = module_.UserDir.isEmpty()
@@ -447,12 +451,20 @@ void TChoicePractice::chooseArea(int index) {
                                                  seed_ + static_cast<std::uint32_t>(index));
     marked_ = -1;
     recorded_ = false;
+    judged_.clear();
     render();
 }
 
 void TChoicePractice::answer() {
     if (!practice_ || practice_->done() || practice_->answered() || marked_ < 0) return;
     practice_->answer(marked_);
+    // The first answer of a question in the round is what the learner knew;
+    // a question asked again after a wrong answer was just shown.
+    const int frnr = practice_->question().frnr;
+    if (judged_.insert(frnr).second)
+        if (const auto r =
+                choiceItemResult(frnr, practice_->lastRight(), brelvox::learnerResultTimeNow()))
+            recordResult(module_.ResultsFile, *r);
     render();
 }
 

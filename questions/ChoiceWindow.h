@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 
 class QButtonGroup;
 class QComboBox;
@@ -133,6 +134,7 @@ private:
     std::unique_ptr<ChoicePractice> practice_;
     int marked_ = -1;
     bool recorded_ = false;
+    std::set<int> judged_; // questions whose first answer of the round is recorded
 };
 
 } // namespace quenlit

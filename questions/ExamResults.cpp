@@ -50,6 +50,10 @@ std::optional<LearnerResult> practiceResult(const QString& area, int firstTimeRi
                     firstTimeRight * 5 >= questions * 4);
 }
 
+std::optional<LearnerResult> choiceItemResult(int frnr, bool right, const std::string& when) {
+    return resultOf(when, kChoiceItemResultKind, QString::number(frnr), right ? 1 : 0, 1, right);
+}
+
 std::vector<LearnerResult> examResults(const std::vector<LearnerResult>& all) {
     std::vector<LearnerResult> out;
     std::copy_if(all.begin(), all.end(), std::back_inserter(out), [](const LearnerResult& r) {

@@ -20,6 +20,7 @@ namespace quenlit {
 inline constexpr const char* kFreeTextResultKind = "exam-sheet";
 inline constexpr const char* kChoiceResultKind = "exam-choice";
 inline constexpr const char* kPracticeResultKind = "exam-choice-practice";
+inline constexpr const char* kChoiceItemResultKind = "exam-choice-item";
 
 // The name of the multiple-choice sheet, in the window and as the item of
 // its results.
@@ -37,6 +38,12 @@ std::optional<brelvox::LearnerResult> choiceResult(const ChoiceScore& score, int
 // Passed, like the other exercises, with at least 80 %.
 std::optional<brelvox::LearnerResult> practiceResult(const QString& area, int firstTimeRight,
                                                      int questions, const std::string& when);
+
+// One multiple-choice question judged, on a sheet or in practice (its first
+// answer of the round): the item is the question's number. The progress
+// overview schedules each question from these.
+std::optional<brelvox::LearnerResult> choiceItemResult(int frnr, bool right,
+                                                       const std::string& when);
 
 // The module's own results of a file's results, in file order.
 std::vector<brelvox::LearnerResult> examResults(const std::vector<brelvox::LearnerResult>& all);

@@ -82,6 +82,11 @@ void ExerciseBar::EndFrgClick() {
     refresh();
 }
 
+void ExerciseBar::showTask(int task) {
+    host_.run([this, task] { exercise_->showTask(task); });
+    refresh();
+}
+
 void ExerciseBar::checkClick() {
     host_.run([this] { exercise_->checkTask(); });
     refresh();

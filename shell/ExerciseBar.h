@@ -31,6 +31,8 @@ public:
 
     void FRGButClick();
     void EndFrgClick();
+    // Shows one task as the next of the series (a due repetition).
+    void showTask(int task);
     // "Prüfen": the verdict on the shown task goes under it.
     void checkClick();
     // Draws the bar from the exercise state.

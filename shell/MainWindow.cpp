@@ -196,12 +196,15 @@ void MainWindow::buildStartScreen() {
         return b;
     };
     TBtn1_ = makeBig(QStringLiteral("DSC - Controller"));
+    auto* progress = makeBig(QStringLiteral("Mein Lernstand"));
     TBtn4_ = makeBig(QStringLiteral("Programm - Ende"));
     v->addWidget(TBtn1_, 0, Qt::AlignLeft);
+    v->addWidget(progress, 0, Qt::AlignLeft);
     v->addWidget(TBtn4_, 0, Qt::AlignLeft);
     v->addStretch(1);
     v->setContentsMargins(48, 24, 24, 48);
     connect(TBtn1_, &QPushButton::clicked, this, &MainWindow::TBtn1Click);
+    connect(progress, &QPushButton::clicked, this, &MainWindow::Lernstand1Click);
     connect(TBtn4_, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -252,6 +255,7 @@ void MainWindow::buildWorkspace() {
     FragPop_->addAction(QStringLiteral("&Vocabeltrainer"), this, &MainWindow::Vocabeltrainer1Click);
     FragPop_->addAction(QStringLiteral("&Englisch: Diktat und Übersetzung"), this,
                         &MainWindow::Englisch1Click);
+    FragPop_->addAction(QStringLiteral("Mein &Lernstand"), this, &MainWindow::Lernstand1Click);
     connect(BitBtn2, &QPushButton::clicked, this, [this, BitBtn2] {
         closeGuidance();
         FragPop_->popup(BitBtn2->mapToGlobal(QPoint(0, 40)));
@@ -566,6 +570,16 @@ void MainWindow::Vocabeltrainer1Click() {
 
 void MainWindow::Englisch1Click() {
     openTrainer(englishFactory_, QStringLiteral("Die Englisch-Übungen sind nicht verfügbar."));
+}
+
+void MainWindow::Lernstand1Click() {
+    openTrainer(progressFactory_,
+                QStringLiteral("Die Übersicht \"Mein Lernstand\" ist nicht verfügbar."));
+}
+
+void MainWindow::practiseDscTask(int task) {
+    TBtn1Click();
+    if (exerciseBar_) exerciseBar_->showTask(task);
 }
 
 void MainWindow::openTrainer(const TrainerFactory& factory, const QString& missing) {

@@ -45,6 +45,8 @@ public:
     void setTrainerFactory(TrainerFactory factory) { trainerFactory_ = std::move(factory); }
     // Opens the English exercises, in the same way.
     void setEnglishFactory(TrainerFactory factory) { englishFactory_ = std::move(factory); }
+    // Opens "Mein Lernstand", in the same way.
+    void setProgressFactory(TrainerFactory factory) { progressFactory_ = std::move(factory); }
 
     ControllerHost& host() { return *host_; }
     ControllerPanel* controllerPanel() const { return controllerPanel_; }
@@ -62,6 +64,12 @@ public:
     void Prfungsfragen1Click();
     void Vocabeltrainer1Click();
     void Englisch1Click();
+    void Lernstand1Click();
+    // Opens a trainer window from a factory; missing is said when there is
+    // none. The main window hides until the trainer closes.
+    void openTrainer(const TrainerFactory& factory, const QString& missing);
+    // Opens the workspace with a DSC task shown as the next of the series.
+    void practiseDscTask(int task);
     void BitBtn3Click();
     void BitBtn10Click();
     // Brings the window to the front: restored if minimised, else raised.
@@ -94,7 +102,6 @@ private:
     void loadBackground(const QString& name);
     void prepareForLaunch();
     void returnFromModule();
-    void openTrainer(const TrainerFactory& factory, const QString& missing);
     void tickAnimation();
     void placeNotice();
     void loadTransmitFrames();
@@ -110,6 +117,7 @@ private:
     std::unique_ptr<ControllerHost> host_;
     TrainerFactory trainerFactory_;
     TrainerFactory englishFactory_;
+    TrainerFactory progressFactory_;
 
     BackgroundWidget* background_ = nullptr;
     QWidget* startPage_ = nullptr;

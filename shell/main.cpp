@@ -1,9 +1,11 @@
 #include "AboutBox.h"
 #include "AudioOutput.h"
 #include "EnglishWindow.h"
+#include "LearnerResultsLocation.h"
 #include "MainWindow.h"
 #include "PowerSwitch.h"
 #include "ProgramPaths.h"
+#include "ProgressWindow.h"
 #include "SingleInstance.h"
 #include "StartupTimes.h"
 #include "UserDialogs.h"
@@ -137,21 +139,69 @@ int main(int argc, char** argv) {
     brelvox::startup_times::mark("learner files");
     brelvox::MainWindow window(paths, dialogs);
     brelvox::startup_times::mark("main window");
-    window.setTrainerFactory([](const QString& dir, std::function<void()> onClosed) {
+    const auto vocabularyFactory = [](const QString& dir, std::function<void()> onClosed) {
         auto* trainer = new brelvox::TFormABC(dir, std::move(onClosed));
+        trainer->setResultsFile(brelvox::learnerResultsPath());
         trainer->setInformationBox([trainer] {
             brelvox::AboutBox box(trainer);
             box.exec();
         });
         return trainer;
-    });
-    window.setEnglishFactory([](const QString& dir, std::function<void()> onClosed) {
+    };
+    const auto englishFactory = [](const QString& dir, std::function<void()> onClosed) {
         auto* english = new brelvox::english::EnglishWindow(dir, std::move(onClosed));
         english->setInformationBox([english] {
             brelvox::AboutBox box(english);
             box.exec();
         });
         return english;
+    };
+    window.setTrainerFactory(vocabularyFactory);
+    window.setEnglishFactory(englishFactory);
+    // "Üben" in "Mein Lernstand" opens the window the item is practised in:
+    // the vocabulary trainer asks the due pairs first, the workspace shows the
+    // due DSC task; the English exercises and the exam questions open as they
+    // are, the due list naming what to take.
+    window.setProgressFactory([&window, vocabularyFactory,
+                               englishFactory](const QString& dir, std::function<void()> onClosed) {
+        auto* progress =
+            new brelvox::ProgressWindow(brelvox::learnerResultsPath(), dir, std::move(onClosed));
+        progress->setPractise([&window, progress, vocabularyFactory, englishFactory](
+                                  const std::vector<brelvox::progress::ItemState>& items) {
+            using brelvox::progress::Part;
+            std::vector<int> numbers;
+            for (const auto& item : items)
+                numbers.push_back(std::atoi(item.item.c_str()));
+            const Part part = items.front().part;
+            progress->close();
+            QTimer::singleShot(
+                0, &window, [&window, part, numbers, vocabularyFactory, englishFactory] {
+                    switch (part) {
+                    case Part::Vocabulary:
+                        window.openTrainer(
+                            [vocabularyFactory, numbers](const QString& d,
+                                                         std::function<void()> closed) {
+                                auto* trainer = vocabularyFactory(d, std::move(closed));
+                                trainer->setPicker(brelvox::duePairsFirst(numbers));
+                                return trainer;
+                            },
+                            QStringLiteral("Der Vokabeltrainer ist nicht verfügbar."));
+                        break;
+                    case Part::Dsc:
+                        window.practiseDscTask(numbers.front());
+                        break;
+                    case Part::Choice:
+                        window.Prfungsfragen1Click();
+                        break;
+                    default:
+                        window.openTrainer(
+                            englishFactory,
+                            QStringLiteral("Die Englisch-Übungen sind nicht verfügbar."));
+                        break;
+                    }
+                });
+        });
+        return progress;
     });
     QObject::connect(&instance, &brelvox::SingleInstance::activateRequested, &window,
                      &brelvox::MainWindow::activateFromOutside);

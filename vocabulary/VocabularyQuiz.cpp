@@ -46,6 +46,18 @@ std::string sortKey(std::string_view s) {
 
 } // namespace
 
+VocabularyQuiz::Picker duePairsFirst(std::vector<int> pairNumbers) {
+    auto next = std::make_shared<std::size_t>(0);
+    auto random = clockPicker();
+    return [pairNumbers = std::move(pairNumbers), next, random](int count) {
+        while (*next < pairNumbers.size()) {
+            const int pair = pairNumbers[(*next)++];
+            if (pair >= 1 && pair <= count) return pair - 1;
+        }
+        return random(count);
+    };
+}
+
 VocabularyQuiz::VocabularyQuiz(std::string vocPath, Picker pick)
     : file_(std::move(vocPath)), pick_(pick ? std::move(pick) : clockPicker()) {}
 

@@ -36,6 +36,8 @@ public:
     bool hasPair() const { return hasPair_; }
     const std::string& VocGerman() const { return vocGerman_; }
     const std::string& VocEnglish() const { return vocEnglish_; }
+    // The drawn pair's number in the file, from 1.
+    int pairNumber() const { return static_cast<int>(drawnIndex_) + 1; }
 
     // The word shown and the word expected, by the direction.
     const std::string& askedWord() const;
@@ -84,5 +86,9 @@ private:
     int rightCount_ = 0;
     int rightPercent_ = 0;
 };
+
+// A picker that draws the given pairs (numbers from 1) in their order, then
+// at random: a repetition of what is due.
+VocabularyQuiz::Picker duePairsFirst(std::vector<int> pairNumbers);
 
 } // namespace brelvox

@@ -8,6 +8,8 @@
 #include "VocabularyPictures.h"
 #include "VocabularyPrintout.h"
 
+#include "LearnerResults.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -529,7 +531,14 @@ void TFormABC::Edit2Return() {
     if (answered_ || Edit2->isHidden()) return;
     Timer1->start();
     const QString expected = fromCp1252(quiz_.expectedWord());
-    if (quiz_.answer(toCp1252(Edit2->text()))) {
+    const bool right = quiz_.answer(toCp1252(Edit2->text()));
+    if (!resultsFile_.isEmpty() &&
+        !appendLearnerResult(QFile::encodeName(resultsFile_).toStdString(),
+                             {learnerResultTimeNow(), "vocabulary",
+                              std::to_string(quiz_.pairNumber()), right ? 1 : 0, 1, right}))
+        report(QStringLiteral("Die Antwort konnte nicht in \"%1\" gespeichert werden.")
+                   .arg(QDir::toNativeSeparators(resultsFile_)));
+    if (right) {
         Label13->show();
         setShown({Label6, Label12, Label7}, false);
         Edit2->setText(expected);

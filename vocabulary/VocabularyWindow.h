@@ -40,10 +40,14 @@ public:
     void setInformationBox(std::function<void()> show);
     // How pairs are drawn (at random by default).
     void setPicker(VocabularyQuiz::Picker pick);
+    // Where each answer is kept as a line of the learner's results (none
+    // when empty, the default).
+    void setResultsFile(const QString& path) { resultsFile_ = path; }
 
     const VocabularyQuiz& quiz() const { return quiz_; }
     // False when "dict.voc" is missing, unreadable or holds no pair.
     bool quizAvailable() const { return quizAvailable_; }
+    const QString& resultsFile() const { return resultsFile_; }
 
 signals:
     // The trainer has closed: the main window shows its start screen again.
@@ -92,6 +96,7 @@ private:
     QString programDir_;
     VocabularyQuiz quiz_;
     bool quizAvailable_ = false;
+    QString resultsFile_;
     QString startupMessage_;
     bool startupMessageShown_ = false;
     bool shownOnce_ = false;

@@ -55,6 +55,13 @@ protected:
         environment.virtualTime = true;
     }
     std::vector<LearnerResult> results() const { return readResultsFile(module.ResultsFile); }
+    // The lines of one kind: a sheet also keeps a line per question.
+    std::vector<LearnerResult> results(const std::string& kind) const {
+        std::vector<LearnerResult> v;
+        for (const auto& r : results())
+            if (r.kind == kind) v.push_back(r);
+        return v;
+    }
     QString reportFile() const { return dir.path() + QLatin1Char('/') + kChoiceReportFileName; }
 
     test::TempDir dir;
@@ -140,12 +147,21 @@ TEST_F(ChoiceWindow, SittingASheetByKeyboardEndsInTheReportAndTheResult) {
                                 QStringLiteral("\tSie haben die Prüfung bestanden! (Glückwunsch)"),
                                 QStringLiteral("\t12:34 Min Bearbeitungszeit ohne Pausen")})
         EXPECT_TRUE(reportText.contains(line)) << line.toStdString();
-    const auto kept = results();
+    const auto kept = results("exam-choice");
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(kept[0].kind, "exam-choice");
     EXPECT_EQ(kept[0].score, 19);
     EXPECT_EQ(kept[0].max, 24);
     EXPECT_TRUE(kept[0].passed);
+    // And each question on its own, by its number, for the repetition.
+    const auto items = results("exam-choice-item");
+    ASSERT_EQ(items.size(), std::size_t(kChoiceSheetSize));
+    int right = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].item, std::to_string(sheet.run().questionAt(i).frnr));
+        EXPECT_EQ(items[i].max, 1);
+        right += items[i].passed ? 1 : 0;
+    }
+    EXPECT_EQ(right, 19);
 }
 
 TEST_F(ChoiceWindow, TheEndOfTheTimeWaitsForItsButtonAndScoresTheSheetAsItStands) {
@@ -175,7 +191,7 @@ TEST_F(ChoiceWindow, TheEndOfTheTimeWaitsForItsButtonAndScoresTheSheetAsItStands
     QTest::mouseClick(sheet.EndePr, Qt::LeftButton);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(QFile::exists(reportFile())) << "the close box leaves the report";
-    const auto kept = results();
+    const auto kept = results("exam-choice");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].score, 1);
     EXPECT_FALSE(kept[0].passed);
@@ -230,10 +246,17 @@ TEST_F(ChoiceWindow, PracticeGivesFeedbackAndAsksTheWrongOnesAgain) {
     }
     EXPECT_EQ(asked, (std::vector<int>{200, 201, 202, 203, 201}));
     EXPECT_TRUE(practice.QuestionText->text().startsWith(QStringLiteral("Geschafft!")));
-    const auto kept = results();
+    const auto kept = results("exam-choice-practice");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0],
               (LearnerResult{kept[0].when, "exam-choice-practice", "Gebiet 2", 3, 4, false}));
+    // The first answer of each question counts for its repetition, not the
+    // second go at 201 after its answer was shown.
+    std::vector<std::pair<std::string, bool>> items;
+    for (const auto& r : results("exam-choice-item"))
+        items.emplace_back(r.item, r.passed);
+    EXPECT_EQ(items, (std::vector<std::pair<std::string, bool>>{
+                         {"200", true}, {"201", false}, {"202", true}, {"203", true}}));
 }
 
 // The exam window with the shipped catalogue: the two choices beside the
@@ -295,8 +318,7 @@ TEST_F(ChoiceWindow, TheExamWindowOffersTheSheetAndShowsTheProgress) {
     EXPECT_EQ(drawn, std::size_t(kChoiceSheetSize));
     EXPECT_TRUE(w.module().Paused) << "the free-text sheet waited";
     EXPECT_EQ(w.StartB->text(), QStringLiteral("&Weiter"));
-    ASSERT_EQ(results().size(), 13u);
-    EXPECT_EQ(results().back().kind, "exam-choice");
+    ASSERT_EQ(results("exam-choice").size(), 13u);
     EXPECT_EQ(w.GroupBox6->ErgebnisChart->points().size(), 13u);
     w.close();
 }

@@ -234,15 +234,18 @@ TEST_F(ExerciseTasks, ASeriesCountsFirstTriesAndIsWrittenOnceWhenItEnds) {
     c->run([&] { exercise->EndFrgClick(); });
     EXPECT_EQ(lines(), (std::vector<std::string>{"1 von 2 Aufgaben beim ersten Versuch richtig"}));
 
+    // A line per task tried, for its repetition, then the series.
     const auto written = readLearnerResults(results);
-    ASSERT_EQ(written.size(), 1u);
-    EXPECT_EQ(written[0].kind, "dsc-exercise");
-    EXPECT_EQ(written[0].item, "29 21");
-    EXPECT_EQ(written[0].score, 1);
-    EXPECT_EQ(written[0].max, 2);
-    EXPECT_FALSE(written[0].passed);
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[0], (LearnerResult{written[0].when, "dsc-task", "29", 0, 1, false}));
+    EXPECT_EQ(written[1], (LearnerResult{written[0].when, "dsc-task", "21", 1, 1, true}));
+    EXPECT_EQ(written[2].kind, "dsc-exercise");
+    EXPECT_EQ(written[2].item, "29 21");
+    EXPECT_EQ(written[2].score, 1);
+    EXPECT_EQ(written[2].max, 2);
+    EXPECT_FALSE(written[2].passed);
     c->run([&] { exercise->EndFrgClick(); });
-    EXPECT_EQ(readLearnerResults(results).size(), 1u);
+    EXPECT_EQ(readLearnerResults(results).size(), 3u);
 }
 
 // A task left without trying counts as not right; a series in which
@@ -261,8 +264,12 @@ TEST_F(ExerciseTasks, UntriedTasksCountAgainstTheScoreAndAnUntriedSeriesIsNotWri
     show(5);
     c->run([&] { exercise->EndFrgClick(); });
     EXPECT_EQ(lines(), (std::vector<std::string>{"1 von 2 Aufgaben beim ersten Versuch richtig"}));
-    ASSERT_EQ(readLearnerResults(results).size(), 1u);
-    EXPECT_EQ(readLearnerResults(results)[0].score, 1);
+    // The task left untried has no line of its own: it was not judged.
+    const auto written = readLearnerResults(results);
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0], (LearnerResult{written[0].when, "dsc-task", "21", 1, 1, true}));
+    EXPECT_EQ(written[1].kind, "dsc-exercise");
+    EXPECT_EQ(written[1].score, 1);
 }
 
 // Keeping watch has no event that ends the first try: the first check ends

@@ -182,5 +182,23 @@ TEST_F(VocabularyQuizTest, PrintLinesPadTheAskedWordToThirtyCharacters) {
                                  }));
 }
 
+// A repetition asks the due pairs first, by their numbers in the file, and
+// records which pair was asked.
+TEST_F(VocabularyQuizTest, DuePairsComeFirstAndAreNamedByTheirNumber) {
+    VocabularyQuiz quiz(write("Kanal\nchannel\nNotfall\nemergency\nWache\nwatch\n"),
+                        duePairsFirst({3, 9, 1}));
+    quiz.countLines();
+    std::vector<int> asked;
+    for (int i = 0; i < 3; ++i) {
+        quiz.drawPair();
+        asked.push_back(quiz.pairNumber());
+    }
+    EXPECT_EQ(asked[0], 3);
+    EXPECT_EQ(asked[1], 1); // 9 is past the end of the file
+    EXPECT_GE(asked[2], 1);
+    EXPECT_LE(asked[2], 3);
+    EXPECT_EQ(quiz.VocGerman(), quiz.file().readPair(asked[2] - 1).german);
+}
+
 } // namespace
 } // namespace brelvox

@@ -1,5 +1,6 @@
 #include "VocabularyWindow.h"
 #include "HelpWindow.h"
+#include "LearnerResults.h"
 #include "PrintSetup.h"
 #include "TempDir.h"
 #include "VocabularyPrintout.h"
@@ -163,6 +164,25 @@ TEST_F(TrainerWindow, AnswersRightAndWrongAreScoredAndTheTimerAsksOn) {
     click("delRes");
     EXPECT_EQ(text("Label11"), score(0, 0, 0));
     EXPECT_EQ(counts, (std::vector<int>{3, 3, 3}));
+}
+
+// Each answer is a line of the learner's results, by the pair's number in
+// the file, so that the overview can schedule the pair again.
+TEST_F(TrainerWindow, EachAnswerIsKeptByThePairsNumber) {
+    open({0, 2});
+    const auto file = dir / "learner" / "results.tsv";
+    form->setResultsFile(QString::fromStdString(file.string()));
+    click("SBut");
+    answer("kanal");
+    click("SBut");
+    answer("Bruecke und mehr");
+    std::vector<std::pair<std::string, bool>> kept;
+    for (const auto& r : readLearnerResults(file)) {
+        EXPECT_EQ(r.kind, "vocabulary");
+        kept.emplace_back(r.item, r.passed);
+    }
+    EXPECT_EQ(kept, (std::vector<std::pair<std::string, bool>>{{"1", true}, {"3", false}}));
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(TrainerWindow, CheatPutsTheAnswerInAndCountsAsRightOnReturn) {
