@@ -90,7 +90,7 @@ void restoreChannel(Controller& c, std::string value) {
 // back from the stored fields first, each where its composition step puts it.
 void rebuildProtocol(Controller& c, const StoredCall& call, int typeCode) {
     auto step = [&](int n, const std::string& line1, const std::string& line2) {
-        c.WriteI(cdu::section::PROT, std::to_string(n), line1 + kProtSeparator + line2);
+        WriteProtocolStep(c, n, line1, line2);
     };
     // The lines of the two call-type lists the composition recorded; a memory
     // keeps the type of only some calls, and a neutral craft call under

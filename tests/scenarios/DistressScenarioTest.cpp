@@ -275,9 +275,9 @@ TEST_F(DistressScenario, TheDistressKeyEndsARunningSelfTest) {
         const char* test;
         const char* keys; // from the watch screen into the running test
     };
-    for (const auto& [test, keys] : {Case{"modem", "2 ENT ENT"}, Case{"display", "2 ENT NEXT ENT"},
-                                     Case{"keyboard", "2 ENT NEXT NEXT ENT"},
-                                     Case{"settings list", "2 NEXT NEXT"}}) {
+    for (const auto& [test, keys] :
+         {Case{"modem", "2 ENT ENT"}, Case{"display", "2 ENT NEXT ENT"},
+          Case{"keyboard", "2 ENT NEXT NEXT ENT"}, Case{"settings list", "2 NEXT NEXT"}}) {
         SCOPED_TRACE(test);
         press(Key::Sos); // the first press of the session resets; later ones do not
         press(Key::Rst);

@@ -80,7 +80,7 @@ const Walk kWalks[] = {
     {63, "neu eingeben"},
     {64, "senden", false, nullptr, nullptr, 63},
     {65, "zuletzt gesendete Rufe", false, "3", "urgency", 3},
-    {66, "Group Call", false, "2", "routine"},
+    {66, "Group Call", false, "7", "routine"},
     {67, "Geographic Area Call", false, "8"},
     {68, "Polling Call", false, "9"},
     {69, "Position Request", false, "9"},

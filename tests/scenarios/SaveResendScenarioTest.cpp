@@ -448,11 +448,11 @@ TEST_P(RelayResend, GoesOutWithItsDetailsAndNoAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     , RelayResend,
-    ::testing::Combine(
-        ::testing::Values(
-            RelayResendCase{"ToAll", &SaveResendScenario::relayToAll, "relay all fire, expl"},
-            RelayResendCase{"ToOne", &SaveResendScenario::relayToOne, "relay sel fire, expl"}),
-        ::testing::Bool()),
+    ::testing::Combine(::testing::Values(RelayResendCase{"ToAll", &SaveResendScenario::relayToAll,
+                                                         "relay all fire, expl"},
+                                         RelayResendCase{"ToOne", &SaveResendScenario::relayToOne,
+                                                         "relay sel fire, expl"}),
+                       ::testing::Bool()),
     [](const auto& p) {
         return std::string(std::get<0>(p.param).name) +
                (std::get<1>(p.param) ? "RadioControl" : "");
