@@ -546,10 +546,10 @@ TEST(PeerDisplayTest, TheClrPictureCarriesItsHint) {
         QApplication::sendEvent(&panel, &help);
         return QToolTip::text();
     };
+    EXPECT_EQ(hintAt(QPoint(20, 100)), QString()) << "the display has no hint";
     EXPECT_EQ(hintAt(panel.clrRect().center()),
               QStringLiteral("Drücken Sie CLR um\nRufeingang zu bestätigen\noder Controller "
                              "zurück-\nzusetzen."));
-    EXPECT_EQ(hintAt(QPoint(20, 100)), QString());
 }
 
 TEST_F(ShellTest, SwitchedOffTheRockerHoldsItsCaption) {
