@@ -11,8 +11,10 @@ namespace brelvox {
 namespace {
 
 constexpr const char* kWaiting = "    waiting for ackn";
+// The confirmation of a relay's acknowledgement keeps the fixed ship the
+// guidance shows; the peer's answer itself names the ship relayed.
+constexpr const char* kRelayAcknShip = "211234560";
 constexpr const char* kNoAddressStation = "002114200"; // coast station when no address was entered
-constexpr const char* kRelayedShip = "211234560";
 constexpr const char* kMedNeutStation = "211230123";
 
 std::string orText(const std::string& value, const char* fallback) {
@@ -85,7 +87,8 @@ void ShowAcknowledgement(Controller& c, int kind) {
         startBlinking(c, true);
         break;
     case 2:
-        setPeer(c, "R00: 211271430; CH16; S", std::string("  rel distress ") + kRelayedShip);
+        // The relay is acknowledged for the ship it was sent for.
+        setPeer(c, "R00: 211271430; CH16; S", "  rel distress " + ReceivedAlertShip(c));
         startBlinking(c, true);
         break;
     case 3:
@@ -150,7 +153,7 @@ void ConfirmAcknowledgement(Controller& c) {
         break;
     case 2:
         setMemoLines(c, msi.empty() ? " D00:002114200;CH16; S" : " D00:" + msi + "; CH16; S",
-                     std::string(" relay ackn ") + kRelayedShip);
+                     std::string(" relay ackn ") + kRelayAcknShip);
         c.panel.showAnimation(false);
         LockKeypad(c);
         break;

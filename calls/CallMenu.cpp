@@ -8,6 +8,7 @@
 #include "DialogueKit.h"
 #include "Display.h"
 #include "EntryCheck.h"
+#include "GroupAreaCalls.h"
 #include "KeyDispatch.h"
 #include "Power.h"
 #include "Text.h"
@@ -433,6 +434,14 @@ std::string selPriority(Controller& c) {
     return reviewLine2(c, {.value = cdu::SafetyPriority, .fallback = "routine"});
 }
 
+// CALL while the selective-call menus edit a group or area call sends that
+// call, as its own menu does.
+bool sendHandedOverCall(Controller& c) {
+    if (!TakeBackGroupAreaCall(c)) return false;
+    c.routines.GroupAreaKey(c);
+    return true;
+}
+
 void startSelTransmission(Controller& c, const std::string& line2) {
     setMemoLines(c, kTransmitting, line2);
     c.panel.showAnimation(true);
@@ -556,6 +565,12 @@ bool selCallSection(Controller& c) {
         case SelCallSteps::PriorityList:
             c.WriteI(cdu::SafetyPriority, line(c, 1));
             LoadMemo(c, "[DRSI6]");
+            if (TakeBackGroupAreaCall(c)) {
+                // Its review goes on after "[DRSI6]", as the selective call's does.
+                s.ListStep = 4;
+                s.KeyCode = KeyCodes::None;
+                return true;
+            }
             if (s.SimState == SelCallSteps::Sim::PriorityPage) {
                 s.SimState = SelCallSteps::Sim::Reviewing;
                 s.SelCallMenu = s.RelayCallMenu = false;
@@ -590,7 +605,12 @@ bool selCallSection(Controller& c) {
         }
         break;
     case KeyCodes::Call:
-        LogSentCall(c, 2);
+        if (sendHandedOverCall(c)) return true;
+        // The relay of a received alert is logged as the distress relay it is.
+        if (s.RelayReceived)
+            LogReceivedAlertRelay(c, false);
+        else
+            LogSentCall(c, 2);
         if (s.RadioControl) {
             tuneChannel70(c);
             startSelTransmission(c, s.RelayReceived ? " relay sel " + relaySelAddress(c)
@@ -673,6 +693,14 @@ bool selChannelSection(Controller& c) {
             }
             LoadMemo(c, "[SHIP2]");
             s.DialogStep = SelChannelSteps::ChannelAccepted;
+            if (TakeBackGroupAreaCall(c)) {
+                // ENT goes on to its ready screen.
+                s.ListStep = 0;
+                DisableDigits(c);
+                p.setKey(Key::Clr, false);
+                s.KeyCode = KeyCodes::None;
+                return true;
+            }
             if (s.SimState == SelCallSteps::Sim::Reviewing) {
                 s.DialogStep = SelChannelSteps::Ready;
                 s.SelCallMenu = true;
@@ -709,6 +737,7 @@ bool selChannelSection(Controller& c) {
         s.CallReady = false;
         break;
     case KeyCodes::Call:
+        if (sendHandedOverCall(c)) return true;
         // Sent from here too, the call belongs in the sent-call log.
         LogSentCall(c, 2);
         if (s.RadioControl) {

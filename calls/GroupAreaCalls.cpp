@@ -210,11 +210,13 @@ void reviewPage(Controller& c) {
 }
 
 // Priority and working channel are edited in the selective-call menus, which
-// then carry the call on to its transmission. They take this very CLR.
+// take this very CLR and hand the call back once the value is taken: it goes
+// out as the group or area call it is.
 void handOverClr(Controller& c) {
     auto& s = c.state;
     c.panel.setKey(Key::Ent, false);
     s.EntryActive = false;
+    s.HandedOverCall = s.GroupCallMenu ? 51 : 52;
     s.GroupCallMenu = s.AreaCallMenu = false;
     s.SubState = SpecialSteps::Sub::None;
     if (s.SimState == Sim::PriorityPage) {
@@ -315,6 +317,19 @@ void entKey(Controller& c) {
 }
 
 } // namespace
+
+bool TakeBackGroupAreaCall(Controller& c) {
+    auto& s = c.state;
+    if (s.HandedOverCall == 0) return false;
+    (s.HandedOverCall == 51 ? s.GroupCallMenu : s.AreaCallMenu) = true;
+    s.HandedOverCall = 0;
+    s.SelCallMenu = s.SelChannelMenu = false;
+    s.DialogStep = Ready;
+    s.SubState = GroupAreaReady;
+    s.SimState = 0;
+    s.EntryActive = false;
+    return true;
+}
 
 void GroupAreaKey(Controller& c) {
     auto& s = c.state;

@@ -217,6 +217,35 @@ void LogSentCall(Controller& c, std::uint8_t kind) {
     ReportCallSent(c, sameTransmission);
 }
 
+void WriteProtocolStep(Controller& c, int step, std::string_view line1, std::string_view line2) {
+    c.WriteI(cdu::section::PROT, num(step),
+             std::string(line1) + kProtSeparator + std::string(line2));
+}
+
+std::string ReceivedAlertShip(Controller& c) {
+    return c.ReadI(cdu::section::NotDetail, "msi" + num(c.state.LogIndex), "211234560");
+}
+
+void LogReceivedAlertRelay(Controller& c, bool toAll) {
+    auto& s = c.state;
+    const std::string n = num(s.LogIndex);
+    const auto detail = [&](const char* key) {
+        return c.ReadI(cdu::section::NotDetail, key + n, "");
+    };
+    WriteProtocolStep(c, 1, "     type of call", "      special  call");
+    WriteProtocolStep(c, 5, "     type of call",
+                      toAll ? "   distress relay all" : "   distress relay sel");
+    WriteProtocolStep(c, 6, "    ship in distress", ReceivedAlertShip(c));
+    const std::string nature = detail("nat");
+    WriteProtocolStep(c, 7, "select nat of distr", nature.empty() ? "undesignate" : nature);
+    const std::string pos = detail("pos");
+    WriteProtocolStep(c, 8, pos.empty() ? "no position" : pos, "");
+    if (!toAll) WriteProtocolStep(c, 9, "  radio station MMSI #", c.ReadI(cdu::SafetyAddress));
+    s.ProtTypeCode = toAll ? 57 : 58;
+    c.WriteI(cdu::ProtocolTypeCode, num(s.ProtTypeCode));
+    LogSentCall(c, toAll ? 4 : 5);
+}
+
 // --- memories --------------------------------------------------------------------
 
 void ShowMemorySlot(Controller& c, std::string_view section, int n) {

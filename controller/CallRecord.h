@@ -29,6 +29,14 @@ std::string centred(std::string_view value, int width);
 
 void RecordStep(Controller& c, std::uint8_t step);
 void LogSentCall(Controller& c, std::uint8_t kind);
+// Writes one step of the protocol as the composition would: its two lines.
+void WriteProtocolStep(Controller& c, int step, std::string_view line1, std::string_view line2);
+// The MMSI of the ship in distress of received alert LogIndex.
+std::string ReceivedAlertShip(Controller& c);
+// A received alert (LogIndex) relayed to all ships or, to the address in the
+// working entries, to one station: logged as a distress relay of that
+// alert, as a relay composed in the call menu is.
+void LogReceivedAlertRelay(Controller& c, bool toAll);
 
 void ShowMemorySlot(Controller& c, std::string_view section, int n);
 void ClearMemorySlot(Controller& c, std::string_view section, int n);

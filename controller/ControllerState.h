@@ -92,6 +92,9 @@ struct DialogueValues {
     bool ResendCall = false;
     bool MemSlotShown = false;
     std::uint8_t LoggedKind = 0; // the kind of the last log entry of this transmission
+    // The group call (51) or area call (52) whose priority or working channel
+    // the selective-call menus are editing for it; 0 when they edit their own.
+    std::uint8_t HandedOverCall = 0;
     int AcknKind = 0;
     bool OwnPosMode = false;
     bool AlertPrepared = false;
@@ -106,9 +109,8 @@ struct DialogueValues {
 
     // Number memories, replies to routine calls and telephone calls
     std::uint8_t MemIndex = 0; // menu screen 0..3, or the entry shown (1..25, group 1..5)
-    bool IndexTyped = false;   // an entry number was typed; ENT shows it
+    bool IndexTyped = false;   // an entry number was typed into MemIndex; ENT shows it
     int TypedDigit1 = 0, TypedDigit2 = 0;
-    int TypedEntry = 0;             // the typed entry number, kept apart from MemIndex until ENT
     std::uint8_t LetterStep = 0;    // 0..4 in a letter cycle, 100 before the first NEXT
     std::uint8_t LastLetterKey = 0; // key code of the letter key typed last, 0 for none
     bool ReasonListActive = false;

@@ -44,6 +44,19 @@ void settingsMemoryGroupTail(Controller& c) {
     if (s.GroupCallMenu || s.AreaCallMenu) r.GroupAreaKey(c);
 }
 
+// A press of the distress key that does not reset still ends the settings
+// menu and any self test in it, with the timers that pace the tests: a test
+// left running would write its screens into the distress alert.
+void stopSelfTests(Controller& c) {
+    auto& s = c.state;
+    if (!(s.SettingsMenu || s.SelfTestMenu || s.DateTimeMenu)) return;
+    s.SettingsMenu = s.SelfTestMenu = s.DateTimeMenu = false;
+    s.QuickSetMode = 0;
+    c.timers.stop(TimerId::Timer11); // the modem test
+    c.timers.stop(TimerId::Timer12); // the display test's pages
+    c.timers.setInterval(TimerId::Timer12, 1000);
+}
+
 void specialCallsFirst(Controller& c) {
     if (c.state.PollPosMenu) c.routines.PollPosKey(c);
     if (c.state.MedNeutMenu) c.routines.MedNeutralKey(c);
@@ -338,6 +351,7 @@ void sosClick(Controller& c) {
     // station shows the alert) go straight on.
     if (!s.SosPressed) ButtClick(c);
     s.SosPressed = true;
+    stopSelfTests(c);
 
     ClockOff(c);
     BeepOFF(c);

@@ -47,7 +47,6 @@ void forgetTypedNumber(ControllerState& s) {
     s.IndexTyped = false;
     s.TypedDigit1 = 0;
     s.TypedDigit2 = 0;
-    s.TypedEntry = 0;
     s.QuickSetMode = 0;
 }
 
@@ -110,17 +109,20 @@ void ShowTelEntry(Controller& c) {
     setMemoLines(c, line1, number.empty() ? std::string(kNoSavedNumber) : "TN#: " + number);
 }
 
+// The typed number becomes the list position at once, while the display
+// waits: ENT or NEXT shows the entry after it (the typed number as the list
+// counts its entries), CLR edits the entry at it.
 void TypeEntryNumber(Controller& c, int digit) {
     auto& s = c.state;
     if (s.QuickSetMode == 1) {
         s.TypedDigit2 = digit;
         s.QuickSetMode = 0;
-        s.TypedEntry = s.TypedDigit1 * 10 + s.TypedDigit2;
+        s.MemIndex = static_cast<std::uint8_t>(s.TypedDigit1 * 10 + s.TypedDigit2);
     } else {
         s.TypedDigit1 = digit;
         s.TypedDigit2 = 0;
         s.QuickSetMode = 1;
-        s.TypedEntry = digit;
+        s.MemIndex = static_cast<std::uint8_t>(digit);
     }
     s.IndexTyped = true;
 }
@@ -134,11 +136,15 @@ struct MemoryList {
     const char* editScreen;
     int first, last; // the places of the number in line 2
     void (*show)(Controller&);
+    int count;
 };
 
-constexpr MemoryList kGroupList{&MenuFlags::GroupMemMenu, "[EGMSI]", 4, 12, ShowGroupEntry};
-constexpr MemoryList kIndividualList{&MenuFlags::MsiMemMenu, "[EDITMSI]", 4, 12, ShowMsiEntry};
-constexpr MemoryList kPhoneList{&MenuFlags::TelMemMenu, "[EDITT]", 7, 22, ShowTelEntry};
+constexpr MemoryList kGroupList{&MenuFlags::GroupMemMenu, "[EGMSI]",    4, 12,
+                                ShowGroupEntry,           kGroupEntries};
+constexpr MemoryList kIndividualList{&MenuFlags::MsiMemMenu, "[EDITMSI]",       4, 12,
+                                     ShowMsiEntry,           kIndividualEntries};
+constexpr MemoryList kPhoneList{&MenuFlags::TelMemMenu, "[EDITT]",    7, 22,
+                                ShowTelEntry,           kPhoneEntries};
 
 void showMenuScreen(Controller& c) {
     static constexpr const char* kScreens[] = {"[MMSI1]", "[MMSI2]", "[GOMMSI]", "[MMSI1]"};
@@ -280,8 +286,11 @@ void listSection(Controller& c, const MemoryList& list) {
         if (s.MemEditMode) {
             stepBackInList(c, list.first, list.last);
         } else {
-            // The entry shown is edited, whatever number was typed before.
+            // The entry at the list position is edited; a typed number outside
+            // the list edits the first entry, which ENT would show for it, so
+            // nothing is ever written beside the list.
             forgetTypedNumber(s);
+            if (s.MemIndex < 1 || s.MemIndex > list.count) s.MemIndex = 1;
             s.EntryCount = static_cast<std::uint8_t>(list.first - 1);
             s.MemEditMode = true;
             LoadMemo(c, list.editScreen);
@@ -295,7 +304,6 @@ void listSection(Controller& c, const MemoryList& list) {
             else
                 saveEntry(c, list);
         } else if (s.IndexTyped) {
-            s.MemIndex = static_cast<std::uint8_t>(std::min(s.TypedEntry, 99));
             forgetTypedNumber(s);
             list.show(c);
         } else {

@@ -49,9 +49,9 @@ std::string indexText(int n) {
 
 // Blanks that centre a text in the display, or none for a text that fills
 // it: a long text is shown whole rather than cut or shifted.
-std::string centredOrWhole(const std::string& text, std::size_t extra) {
+std::string centredOrWhole(const std::string& text) {
     if (text.size() >= kCentreWidth) return text;
-    return std::string((kCentreWidth - text.size()) / 2 + extra, ' ') + text;
+    return std::string((kCentreWidth - text.size()) / 2, ' ') + text;
 }
 
 std::string alertDetail(Controller& c, const char* key) {
@@ -93,7 +93,7 @@ void detailPage(Controller& c) {
         setMemoLines(c, "    ship in distress", "        " + alertDetail(c, "msi"));
         break;
     case 3:
-        setMemoLines(c, "   nature of distress", centredOrWhole(alertDetail(c, "nat"), 1));
+        setMemoLines(c, "   nature of distress", centred(alertDetail(c, "nat"), kCentreWidth));
         break;
     case 4: {
         const std::string pos = alertDetail(c, "pos");
@@ -250,7 +250,7 @@ void relayAllKeys(Controller& c) {
         s.RelayAllMenu = true;
     }
     if (s.RelayConfirm && ent) {
-        ReportAlertAnswered(c, EventKind::AlertRelay);
+        LogReceivedAlertRelay(c, true);
         p.showAnimation(true);
         s.RelaySent = true;
         c.timers.start(TimerId::Timer11);
@@ -258,7 +258,7 @@ void relayAllKeys(Controller& c) {
     if (s.RelayAllMenu && s.KeyCode == KeyCodes::Call) {
         if (s.RadioControl) {
             showTransmitLine(c, " relay all   ", "[ALLXX]");
-            ReportAlertAnswered(c, EventKind::AlertRelay);
+            LogReceivedAlertRelay(c, true);
             p.showAnimation(true);
             c.timers.start(TimerId::Timer6);
             s.KeyCode = KeyCodes::Ent;
@@ -289,7 +289,7 @@ void ReceivedAlertsKey(Controller& c) {
         const std::string n = std::to_string(s.LogIndex);
         s.CallIndexText = indexText(s.LogIndex);
         setMemoLines(c, "D" + s.CallIndexText + ": " + c.ReadI(cdu::section::SimNot, "EZ" + n, ""),
-                     centredOrWhole(c.ReadI(cdu::section::SimNot, "ZZ" + n, ""), 0));
+                     centredOrWhole(c.ReadI(cdu::section::SimNot, "ZZ" + n, "")));
         c.timers.stop(TimerId::Timer2);
         c.panel.displayColor = TextColor::Black;
     }

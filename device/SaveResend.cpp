@@ -90,7 +90,7 @@ void restoreChannel(Controller& c, std::string value) {
 // back from the stored fields first, each where its composition step puts it.
 void rebuildProtocol(Controller& c, const StoredCall& call, int typeCode) {
     auto step = [&](int n, const std::string& line1, const std::string& line2) {
-        c.WriteI(cdu::section::PROT, std::to_string(n), line1 + kProtSeparator + line2);
+        WriteProtocolStep(c, n, line1, line2);
     };
     // The lines of the two call-type lists the composition recorded; a memory
     // keeps the type of only some calls, and a neutral craft call under
@@ -281,9 +281,10 @@ void ResendLoggedCall(Controller& c) {
         c.WriteI(cdu::DistressNature, call("ToD", "undesignate"));
         s.RelayToAll = tc == 57;
         s.RelayCallMenu = true;
-        // The logged relay had its details complete when it went out, and a
-        // relay with complete details is sent and answered as it was then.
-        s.RelayDetails = false;
+        // A relay from the log goes out with its details: the relay line on
+        // the display, [DRSI8] when it is through, and no station answers it.
+        // A relay from a memory goes out as the composed relay it was saved from.
+        s.RelayDetails = fromLog;
         sendFrom(c, tc == 57 ? static_cast<std::uint8_t>(RelaySteps::TransmitWait) : s.DialogStep,
                  r.CallMenuKey);
         break;

@@ -187,6 +187,22 @@ void CloseGuidance(Controller& c) {
     c.panel.guidanceTopic = 0;
 }
 
+namespace {
+
+// The details of the scenario's alert, entry 0 of the received alerts, which
+// its pages, its acknowledgement and its relay read: whatever list entry was
+// browsed before, and whichever scenario alert came before it.
+void writeScenarioAlert(Controller& c, const std::string& stamp, const char* ship,
+                        const std::string& position) {
+    c.WriteI(cdu::section::NotDetail, "tim0", stamp);
+    c.WriteI(cdu::section::NotDetail, "msi0", ship);
+    c.WriteI(cdu::section::NotDetail, "nat0", "undesignated");
+    c.WriteI(cdu::section::NotDetail, "pos0", position);
+    c.state.LogIndex = 0;
+}
+
+} // namespace
+
 void SetUpDistressReception(Controller& c) {
     auto& s = c.state;
     auto& p = c.panel;
@@ -206,11 +222,7 @@ void SetUpDistressReception(Controller& c) {
     const auto now = watchNow(c);
     const std::string stamp = receptionStamp(now);
     c.WriteI(cdu::ReceivedAlertTime, stamp);
-    c.WriteI(cdu::section::NotDetail, "tim0", stamp);
-    c.WriteI(cdu::section::NotDetail, "pos0", "57:35N 007:50E  " + formatHhNn(now));
-    // The details shown are those of this alert, whatever list entry was
-    // browsed before.
-    s.LogIndex = 0;
+    writeScenarioAlert(c, stamp, "211234560", "57:35N 007:50E  " + formatHhNn(now));
 
     setMemoLines(c, "D00: 211234560; CH16; S", " distress undesignate");
     // A selective relay of this alert is answered as a relay.
@@ -219,6 +231,7 @@ void SetUpDistressReception(Controller& c) {
 
 void SetUpSelectiveRelay(Controller& c) {
     ButtClick(c);
+    writeScenarioAlert(c, receptionStamp(watchNow(c)), "211222330", "no position");
     ShowAlertForReply(c, "D00: 211222330; CH16; S");
 }
 

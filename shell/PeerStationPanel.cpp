@@ -5,8 +5,10 @@
 #include "TextCodec.h"
 
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace brelvox {
 namespace {
@@ -54,6 +56,23 @@ QTransform PeerStationPanel::toWidget() const {
 
 QRect PeerStationPanel::clrRect() const {
     return toWidget().mapRect(kClr).toRect();
+}
+
+QString PeerStationPanel::clrHint() {
+    return QStringLiteral("Drücken Sie CLR um\nRufeingang zu bestätigen\noder Controller zurück-\n"
+                          "zusetzen.");
+}
+
+bool PeerStationPanel::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+    const auto* help = static_cast<QHelpEvent*>(e);
+    if (clrRect().contains(help->pos())) {
+        QToolTip::showText(help->globalPos(), clrHint(), this, clrRect());
+    } else {
+        QToolTip::hideText();
+        e->ignore();
+    }
+    return true;
 }
 
 void PeerStationPanel::mousePressEvent(QMouseEvent* e) {

@@ -26,11 +26,14 @@ public:
         QColor panel, text;
     };
     static DisplayColours displayColours(bool silverPanel, TextColor text);
+    // The hint of the CLR picture, shown over that picture alone.
+    static QString clrHint();
 
 signals:
     void clrClicked();
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     QSize sizeHint() const override { return kDesign; }

@@ -268,5 +268,32 @@ TEST_F(DistressScenario, OwnPositionDialogue) {
     EXPECT_EQ(panel().display[0], " 54:12N  008:15E  09:45") << "shown again as digit 4 shows it";
 }
 
+// A later press of the distress key does not reset first; it still ends any
+// self test, whose screens and timers would otherwise write into the alert.
+TEST_F(DistressScenario, TheDistressKeyEndsARunningSelfTest) {
+    struct Case {
+        const char* test;
+        const char* keys; // from the watch screen into the running test
+    };
+    for (const auto& [test, keys] :
+         {Case{"modem", "2 ENT ENT"}, Case{"display", "2 ENT NEXT ENT"},
+          Case{"keyboard", "2 ENT NEXT NEXT ENT"}, Case{"settings list", "2 NEXT NEXT"}}) {
+        SCOPED_TRACE(test);
+        press(Key::Sos); // the first press of the session resets; later ones do not
+        press(Key::Rst);
+        walk(keys);
+        press(Key::Sos);
+        expectScreen("[SOS1]");
+        EXPECT_FALSE(state().SelfTestMenu || state().SettingsMenu);
+        EXPECT_FALSE(timers.enabled(TimerId::Timer11));
+        EXPECT_FALSE(timers.enabled(TimerId::Timer12));
+        advance(2s);
+        expectScreen("[SOS100]");
+        advance(20s);
+        expectScreen("[SOS100]"); // nothing of the test comes back
+        press(Key::Rst);
+    }
+}
+
 } // namespace
 } // namespace brelvox::test

@@ -80,10 +80,10 @@ const Walk kWalks[] = {
     {63, "neu eingeben"},
     {64, "senden", false, nullptr, nullptr, 63},
     {65, "zuletzt gesendete Rufe", false, "3", "urgency", 3},
-    {66, "Group Call", false, "2", "routine"},
+    {66, "Group Call", false, "7", "routine"},
     // The safety area call, its priority and working channel set on the
-    // review pages: the priority it goes out with.
-    {67, "Geographic Area Call", false, nullptr, "safety"},
+    // review pages: it stays an area call and goes out with its priority.
+    {67, "Geographic Area Call", false, "8", "safety"},
     {68, "Polling Call", false, "9"},
     {69, "Position Request", false, "9"},
     {70, "Medical Transport", false, "7", "urgency"},

@@ -99,10 +99,36 @@ TEST_F(NumberMemoryScenario, ListsWrapAndTypedNumbersStayInsideTheList) {
     expectScreen("[MMSI1]");
 }
 
+// A typed number moves the list at once, while the display waits: NEXT then
+// shows the typed entry, CLR edits the entry at the typed position (the list
+// counts from 1, the display from 00). A number outside the list edits its
+// first entry, as ENT would show it, so nothing is written beside the list.
+TEST_F(NumberMemoryScenario, ATypedNumberIsWhereNextAndClrGoOn) {
+    struct Case {
+        int nexts; // which list
+        const char* keys;
+        const char* line1;
+    };
+    for (const auto& [nexts, keys, line1] : {Case{0, "5 NEXT", "MMSI memory    mem M05"},
+                                             Case{0, "5 NEXT CLR", "edit MMSI       mem M05"},
+                                             Case{0, "5 CLR", "edit MMSI       mem M04"},
+                                             Case{0, "1 2 CLR", "edit MMSI       mem M11"},
+                                             Case{0, "2 7 CLR", "edit MMSI       mem M00"},
+                                             Case{0, "0 CLR", "edit MMSI       mem M00"},
+                                             Case{1, "1 2 NEXT", "phone memory   mem T12"}}) {
+        SCOPED_TRACE(keys);
+        press(Key::Rst);
+        openList(nexts);
+        press(Key::Next);
+        walk(keys);
+        EXPECT_EQ(panel().display[0], line1);
+    }
+}
+
 TEST_F(NumberMemoryScenario, IndividualMmsiIsEditedStoredAndNamed) {
     openList(0);
-    next(3);    // entry 03: "211222440    MOEWE"
-    type("27"); // typed, not shown: CLR edits the entry on the display
+    next(3);   // entry 03: "211222440    MOEWE"
+    type("4"); // typed, not shown: the list stands at entry 4, numbered 03, which CLR edits
     press(Key::Clr);
     expectLines("edit MMSI       mem M03", "   _________");
     EXPECT_TRUE(panel().keyEnabledFor(Key::D5));

@@ -2,8 +2,10 @@
 // menu and the received-alerts list: the alarm, the detail pages, the
 // acknowledgement, the relay to all ships and the selective relay, with and
 // without a controller that steers the radio; and the routine-call starts.
+#include "CallRecord.h"
 #include "ControllerFixture.h"
 #include "SolutionScenarios.h"
+#include "Text.h"
 
 #include <algorithm>
 
@@ -159,6 +161,17 @@ TEST_F(ReceivedCallScenario, ListAndDetailTextsAreCentredButNeverCut) {
     next(3);
     EXPECT_EQ(panel().display[1], std::string(24, 'n'));
 
+    // A nature of the full 23 characters is centred too: one blank in front.
+    c->WriteI("NotDetail", "nat3", std::string(23, 'w'));
+    press(Key::Rst);
+    state().LogIndex = 0;
+    press(Key::D7);
+    next(3);
+    press(Key::Ent); // entry 3
+    press(Key::Ent);
+    next(3);
+    expectLines("   nature of distress", " " + std::string(23, 'w'));
+
     press(Key::Rst);
     state().LogIndex = 0;
     press(Key::D7);
@@ -230,7 +243,16 @@ TEST_P(RelayAllFromList, ToAllShips) {
         EXPECT_TRUE(onWatch());
         EXPECT_FALSE(state().RelaySent);
     }
-    EXPECT_EQ(sentLog(), logBefore);
+    // The relay went out: it is in the sent-call log as a relay of that alert.
+    EXPECT_EQ(ini("CallWas", "TC0"), "57");
+    EXPECT_EQ(ini("CallWas", "Resp0"), "4");
+    EXPECT_EQ(ini("CallWas", "SiD0"), mmsi);
+    EXPECT_EQ(ini("CallWas", "ToD0"), ini("NotDetail", "nat2"));
+    EXPECT_EQ(ini("CallWas", "Pos0"), ini("NotDetail", "pos2"));
+    EXPECT_EQ(ini("CallWas", "Resp1"), logBefore[0]) << "one entry more";
+    const auto listed = SentCallListLines(*c, 0);
+    EXPECT_EQ(listed[0], "RP0: " + mmsi + "; 16;S;");
+    EXPECT_EQ(StripLeft(listed[1]), "relay all " + abbreviatedNature(ini("NotDetail", "nat2")));
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutRadioControl, RelayAllFromList, ::testing::Bool());
@@ -260,13 +282,19 @@ TEST_P(SelectiveRelay, ToAnEnteredStationIsAnsweredAsRelay) {
     if (!GetParam()) press(Key::Ent);
     EXPECT_EQ(panel().display[0].find("transmitting") != std::string::npos, true);
     EXPECT_NE(panel().display[1].find("relay sel"), std::string::npos);
-    // The selective relay goes through the selective-call menu and is logged.
-    EXPECT_EQ(ini("CallWas", "Resp0"), "2");
+    // The selective relay goes through the selective-call menu and is logged
+    // as the relay of this alert to the station entered.
+    EXPECT_EQ(ini("CallWas", "Resp0"), "5");
+    EXPECT_EQ(ini("CallWas", "TC0"), "58");
+    EXPECT_EQ(ini("CallWas", "MSI0"), "002191000");
+    EXPECT_EQ(ini("CallWas", "SiD0"), "211222330");
+    EXPECT_EQ(SentCallListLines(*c, 0)[0], "RP0: 211222330; 16;S;");
     EXPECT_TRUE(state().RelayAddrSet);
-    // The addressed station answers it as a relay of the alert, not as a routine call.
+    // The addressed station answers it as a relay of the alert, not as a
+    // routine call, for the ship in distress.
     advance(1s);
     EXPECT_EQ(state().AcknKind, 2);
-    EXPECT_EQ(panel().peer[1], "  rel distress 211234560");
+    EXPECT_EQ(panel().peer[1], "  rel distress 211222330");
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutRadioControl, SelectiveRelay, ::testing::Bool());

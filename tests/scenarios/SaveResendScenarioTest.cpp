@@ -390,10 +390,69 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"     type of call", "      neutral craft"},
                         {"        priority", "         safety"},
                         kNoChannel}},
-            ResendCase{"Telephone", &SaveResendScenario::telephone, Key::Call},
-            ResendCase{"RelayToAll", &SaveResendScenario::relayToAll, Key::Call},
-            ResendCase{"RelayToOne", &SaveResendScenario::relayToOne, Key::Call}),
+            ResendCase{"Telephone", &SaveResendScenario::telephone, Key::Call}),
         ::testing::Bool()),
+    [](const auto& p) {
+        return std::string(std::get<0>(p.param).name) +
+               (std::get<1>(p.param) ? "RadioControl" : "");
+    });
+
+// A relay from the log goes out with its details: the relay line, the
+// tuning screen [DRSI8] 3 s later, and no station answers it; the keypad
+// stays free. With radio control it is sent at once on channel 70 and says
+// it waits for an acknowledgement a second later.
+struct RelayResendCase {
+    const char* name;
+    void (SaveResendScenario::*compose)();
+    const char* relayLine;
+};
+
+class RelayResend : public SaveResendScenario,
+                    public ::testing::WithParamInterface<std::tuple<RelayResendCase, bool>> {};
+
+TEST_P(RelayResend, GoesOutWithItsDetailsAndNoAnswer) {
+    const auto& [k, radioControl] = GetParam();
+    if (radioControl) useRadioControl();
+    (this->*k.compose)();
+    transmission(Key::Call);
+    const auto logged = sentCallLog();
+
+    openNewestSentCall();
+    press(Key::Call);
+    if (!radioControl) {
+        expectScreen("[SOS2]");
+        press(Key::Ent);
+    }
+    expectLines("      transmitting", k.relayLine);
+    EXPECT_FALSE(state().RelayDetails);
+    EXPECT_EQ(panel().channelText, radioControl ? "70" : "16");
+    if (radioControl) {
+        advance(1s);
+        expectLines("    waiting for ackn", k.relayLine);
+        EXPECT_EQ(panel().channelText, "16");
+    } else {
+        advance(3s);
+        expectScreen("[DRSI8]");
+    }
+    advance(6s);
+    EXPECT_EQ(panel().peer[0], "       DSC on watch") << "no station answers";
+    EXPECT_FALSE(timers.enabled(TimerId::Timer13));
+    EXPECT_EQ(state().AcknKind, 0);
+    EXPECT_FALSE(panel().resetHintVisible) << "the keypad is not locked";
+    EXPECT_EQ(sentCallLog(), logged) << "a re-sent call is not logged again";
+    if (!radioControl) {
+        press(Key::Ent);
+        expectScreen("[SCREEN1]");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RelayResend,
+    ::testing::Combine(::testing::Values(RelayResendCase{"ToAll", &SaveResendScenario::relayToAll,
+                                                         "relay all fire, expl"},
+                                         RelayResendCase{"ToOne", &SaveResendScenario::relayToOne,
+                                                         "relay sel fire, expl"}),
+                       ::testing::Bool()),
     [](const auto& p) {
         return std::string(std::get<0>(p.param).name) +
                (std::get<1>(p.param) ? "RadioControl" : "");

@@ -353,6 +353,88 @@ TEST_F(SpecialCallScenario, GroupPriorityAndChannelAreEditedInTheSelectiveCallMe
     EXPECT_EQ(state().DialogStep, SelChannelSteps::ChannelEntry);
 }
 
+// A group or area call whose priority or channel is edited on its review
+// goes out as that call: its transmit line, its answer, its log entry.
+struct EditedCase {
+    const char* name;
+    bool group;
+    bool priority; // the priority edited, else the working channel
+    bool radio;
+};
+
+class EditedGroupOrArea : public SpecialCallScenario,
+                          public ::testing::WithParamInterface<EditedCase> {};
+
+TEST_P(EditedGroupOrArea, StaysTheCallItIs) {
+    const auto& k = GetParam();
+    setRadioControl(k.radio);
+    // The group number, or the area's corner, extent, summary and channel
+    // page; then the ready screen.
+    chooseFromList2(k.group ? 9 : 1);
+    walk(k.group ? "ENT 021112223 ENT" : "ENT 5320066 ENT 1020 ENT ENT ENT");
+    expectScreen("[DRSI4]");
+    if (k.priority) {
+        next(3);
+        press(Key::Clr);
+        expectScreen("[DRSI5]");
+        next(2);
+        EXPECT_EQ(panel().display[1], "        safety");
+        press(Key::Ent);
+        expectScreen("[DRSI6]");
+    } else {
+        next(6);
+        expectScreen("[SHIP1]");
+        press(Key::Clr);
+        type("72");
+        press(Key::Ent);
+        expectScreen("[SHIP2]");
+    }
+    EXPECT_TRUE(k.group ? state().GroupCallMenu : state().AreaCallMenu) << "back in its own menu";
+    EXPECT_FALSE(state().SelCallMenu || state().SelChannelMenu);
+    if (k.priority) {
+        // The review goes on after the priority, round to its first page.
+        press(Key::Next);
+        expectScreen("[DRSI7]");
+        press(Key::Next);
+        expectScreen("[SHIP1]");
+        press(Key::Next);
+        EXPECT_EQ(panel().display[0], k.group ? "     type of call" : " type of call");
+    }
+    press(Key::Ent);
+    expectScreen("[DRSI4]");
+
+    transmit();
+    const std::string prio = k.priority ? "safety" : "routine";
+    if (k.radio)
+        EXPECT_EQ(panel().display[1], (k.group ? "  group  " : "  area call ") + prio);
+    else
+        expectLines(" transmitting", (k.group ? " group " : " area call  ") + prio);
+    EXPECT_EQ(panel().peer[0],
+              std::string("R00: 211271430; CH") + (k.priority ? "16" : "72") + "; S");
+    EXPECT_EQ(panel().peer[1], (k.group ? "      group " : " area call ") + prio);
+    c->click(PanelControl::PeerClr);
+    if (k.group)
+        expectLines(std::string(" R00:021112223;CH ") + (k.priority ? "16" : "72") + "; S",
+                    "     group call able");
+    else
+        expectLines("     DSC on watch", "     Press  Reset");
+
+    expectLoggedOnce(k.group ? "51" : "52");
+    EXPECT_EQ(log("Resp"), k.group ? "7" : "8");
+    EXPECT_EQ(log("Prio"), prio);
+    EXPECT_EQ(log("MSI"), k.group ? "021112223" : "53N 006E   v10  h20");
+    EXPECT_EQ(log("CH"), k.priority ? "no information" : "CH 72");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EditedGroupOrArea,
+    ::testing::Values(EditedCase{"GroupPriority", true, true, false},
+                      EditedCase{"GroupChannel", true, false, false},
+                      EditedCase{"AreaPriority", false, true, false},
+                      EditedCase{"AreaChannelRadioControl", false, false, true},
+                      EditedCase{"GroupPriorityRadioControl", true, true, true}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 // --- area call -------------------------------------------------------------------------
 
 TEST_F(SpecialCallScenario, AreaCallWithRadioControl) {

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
@@ -33,6 +34,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -530,6 +532,24 @@ TEST(PeerDisplayTest, TwoFullLinesFitAndBothBlinkPhasesAreReadable) {
         const double a = relativeLuminance(c.panel), b = relativeLuminance(c.text);
         EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 3.0) << silverPanel;
     }
+}
+
+// The peer station's CLR picture says what a click on it does; the rest of
+// the panel has no hint.
+TEST(PeerDisplayTest, TheClrPictureCarriesItsHint) {
+    PanelModel model;
+    PeerStationPanel panel(model);
+    panel.resize(PeerStationPanel::kDesign);
+    panel.show();
+    const auto hintAt = [&](QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, panel.mapToGlobal(at));
+        QApplication::sendEvent(&panel, &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(hintAt(QPoint(20, 100)), QString()) << "the display has no hint";
+    EXPECT_EQ(hintAt(panel.clrRect().center()),
+              QStringLiteral("Drücken Sie CLR um\nRufeingang zu bestätigen\noder Controller "
+                             "zurück-\nzusetzen."));
 }
 
 TEST_F(ShellTest, SwitchedOffTheRockerHoldsItsCaption) {

@@ -83,6 +83,55 @@ TEST(SimExercise, CheckPrintsTheVerdictAndEachDifference) {
     EXPECT_TRUE(right.out.ends_with("verdict: right\n")) << right.out;
 }
 
+// A task that starts from a received alert and asks for its selective relay
+// to the coast station, as instructors may write one.
+SimRun runRelayTask(const std::string& keys) {
+    return runSimScript("exercise task 4\n" + keys + "exercise check\nini CallWas TC0\n" +
+                            "ini CallWas SiD0\nini CallWas MSI0\n",
+                        fixedStart(), [](const TempDir& dir) {
+                            IniFile tasks((dir.path() / "aufgabe.gms").string());
+                            tasks.write("4", "situation", "selective relay");
+                            tasks.write("4", "expect", "call");
+                            tasks.write("4", "call", "distress relay sel");
+                            tasks.write("4", "address", "002114200");
+                            tasks.write("4", "distressed", "211222330");
+                        });
+}
+
+// A received alert relayed to all ships instead of the coast station went
+// out: it is in the sent-call log, and the verdict names it. Relayed to the
+// coast station, the answer names the ship in distress.
+TEST(SimExercise, ARelayOfAReceivedAlertIsLoggedAndNamedByTheVerdict) {
+    const std::string toTheRelayChoice =
+        "press CALL\npress CALL\npress 3\npress CALL\npress NEXT\n";
+    const auto toAll =
+        runRelayTask(toTheRelayChoice + "press ENT\npress CALL\npress ENT\nwait 4000\n");
+    EXPECT_EQ(toAll.status, 0) << toAll.err;
+    EXPECT_NE(toAll.out.find("verdict: wrong\n"
+                             "differs: call \"selektive Notalarm-Weiterleitung\" "
+                             "\"Notalarm-Weiterleitung an alle Schiffe\"\n"
+                             "differs: address \"MMSI 002114200\" \"an alle Schiffe\"\n"
+                             "ini CallWas TC0: \"57\"\n"
+                             "ini CallWas SiD0: \"211222330\"\n"),
+              std::string::npos)
+        << toAll.out;
+
+    const auto toCoast =
+        runRelayTask(toTheRelayChoice + "press NEXT\npress ENT\n" + "press 0\npress 0\npress 2\n" +
+                     "press 1\npress 1\npress 4\npress 2\npress 0\npress 0\npress ENT\n" +
+                     "press CALL\npress ENT\nwait 1000\nprint\n");
+    EXPECT_EQ(toCoast.status, 0) << toCoast.err;
+    EXPECT_NE(toCoast.out.find("peer: \"R00: 211271430; CH16; S\" \"  rel distress 211222330\"\n"),
+              std::string::npos)
+        << toCoast.out;
+    EXPECT_NE(toCoast.out.find("verdict: right\n"
+                               "ini CallWas TC0: \"58\"\n"
+                               "ini CallWas SiD0: \"211222330\"\n"
+                               "ini CallWas MSI0: \"002114200\"\n"),
+              std::string::npos)
+        << toCoast.out;
+}
+
 TEST(SimExercise, BadExerciseLinesStopTheScript) {
     for (const char* line : {"seed\n", "seed -1\n", "seed x\n", "exercise later\n",
                              "exercise task 0\n", "exercise task x\n", "exercise check\n"}) {
