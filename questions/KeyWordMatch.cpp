@@ -23,7 +23,9 @@ bool negatedAt(std::string_view text, std::size_t at) {
         if (before.empty()) break;
         const std::size_t blank = before.rfind(' ');
         const bool first = blank == std::string_view::npos;
-        if (brelvox::isGermanNegationWord(first ? before : before.substr(blank + 1))) return true;
+        const std::string_view word = first ? before : before.substr(blank + 1);
+        if (word.size() == 1 && word[0] == kClauseBreak) break;
+        if (brelvox::isGermanNegationWord(word)) return true;
         before = first ? std::string_view{} : before.substr(0, blank);
     }
     return false;
@@ -47,10 +49,9 @@ Occurrence occurrences(std::string_view key, std::string_view text) {
     return o;
 }
 
-} // namespace
-
-std::string matchForm(const QString& text) {
-    const std::string folded = brelvox::foldText(text.toUtf8().toStdString());
+// One clause folded, with a blank between letters and digits that touch.
+std::string clauseForm(const QString& clause) {
+    const std::string folded = brelvox::foldText(clause.toUtf8().toStdString());
     std::string out;
     out.reserve(folded.size() + folded.size() / 4);
     for (std::size_t i = 0; i < folded.size(); ++i) {
@@ -59,6 +60,32 @@ std::string matchForm(const QString& text) {
             out += ' ';
         out += folded[i];
     }
+    return out;
+}
+
+} // namespace
+
+std::string matchForm(const QString& text) {
+    // Clause by clause, so that a negation reaches no further than its
+    // clause; a comma or point between digits belongs to the number.
+    static const QString marks = QStringLiteral(",;.:!?()");
+    std::string out;
+    const auto add = [&](const QString& clause) {
+        const std::string form = clauseForm(clause);
+        if (form.empty()) return;
+        if (!out.empty()) out += std::string(" ") + kClauseBreak + " ";
+        out += form;
+    };
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool inNumber =
+            i > 0 && i + 1 < text.size() && text[i - 1].isDigit() && text[i + 1].isDigit();
+        if (marks.contains(text[i]) && !inNumber) {
+            add(text.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    add(text.mid(start));
     return out;
 }
 

@@ -8,7 +8,9 @@
 // digit only where the number ends too ("400 sm" is not in "4000 sm"). A
 // key-word field may list alternatives separated by "|", any one counts.
 // An occurrence with a negation among the two words before it does not
-// count, unless the model answer has the key word under a negation too.
+// count, unless the model answer has the key word under a negation too; a
+// negation reaches no further than its clause (up to , ; . : ! ? or a
+// bracket; a comma or point between digits belongs to the number).
 // tools/check_catalogue.py follows the same rule; a shared table of cases
 // keeps the two in step.
 #include <QString>
@@ -19,9 +21,11 @@
 namespace quenlit {
 
 inline constexpr char kKeyWordAlternative = '|';
-inline constexpr int kNegationReach = 2; // words before a key word
+inline constexpr int kNegationReach = 2;   // words before a key word
+inline constexpr char kClauseBreak = '#'; // between clauses in matchForm
 
-// A text as the matching reads it: folded, letters and digits apart.
+// A text as the matching reads it: folded clause by clause, the clauses
+// joined by " # ", letters and digits apart.
 std::string matchForm(const QString& text);
 
 // Whether the key-word field counts in the answer. Both texts are in

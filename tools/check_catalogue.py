@@ -41,7 +41,8 @@ SHEET_POINTS = 45
 # where the number ends too ("400 sm" is not in "4000 sm"). A key-word field
 # may list alternatives separated by "|"; any one of them counts. An
 # occurrence with a negation among the two words before it does not count,
-# unless the model answer has the key word under a negation too.
+# unless the model answer has the key word under a negation too; a negation
+# reaches no further than its clause (up to , ; . : ! ? or a bracket).
 
 ALTERNATIVE = "|"
 # Only the German negations: the English "not" is the German "Not".
@@ -106,8 +107,23 @@ def fold(text):
 _LETTER_DIGIT = re.compile(r"(?<=[a-z])(?=[0-9])|(?<=[0-9])(?=[a-z])")
 
 
+CLAUSE_MARKS = ",;.:!?()"
+CLAUSE_BREAK = "#"
+
+
 def match_form(text):
-    return _LETTER_DIGIT.sub(" ", fold(text))
+    """Folded clause by clause, the clauses joined by " # " (a negation
+    reaches no further than its clause); a comma or point between digits
+    ("156,8") belongs to the number."""
+    clauses, start = [], 0
+    for i, ch in enumerate(text):
+        if ch in CLAUSE_MARKS and not (0 < i < len(text) - 1 and text[i - 1].isdigit()
+                                       and text[i + 1].isdigit()):
+            clauses.append(text[start:i])
+            start = i + 1
+    clauses.append(text[start:])
+    folded = (_LETTER_DIGIT.sub(" ", fold(c)) for c in clauses)
+    return f" {CLAUSE_BREAK} ".join(c for c in folded if c)
 
 
 def alternatives(keyword):
@@ -128,6 +144,8 @@ def _occurrences(key, text):
         if key[-1].isdigit() and end < len(text) and text[end].isdigit():
             continue
         before = text[:i].split()[-NEGATION_REACH:]
+        if CLAUSE_BREAK in before:
+            before = before[before.index(CLAUSE_BREAK) + 1:]
         yield i, any(w in NEGATIONS for w in before)
 
 
