@@ -250,9 +250,9 @@ TEST_F(ShippedCatalogue, ChoiceSheetsCannotBePassedByForm) {
 
     constexpr int kSheetsTried = 1000;
     const std::pair<const char*, Strategy> strategies[] = {
-        {"longest answer",
+        {"longest_answer",
          [](const ChoiceQuestion&, const QString& a) { return static_cast<int>(a.size()); }},
-        {"most words of the question",
+        {"most_words_of_the_question",
          [](const ChoiceQuestion& q, const QString& a) { return sharedWords(a, q.frage); }},
     };
     for (const auto& [name, strategy] : strategies) {
@@ -261,7 +261,8 @@ TEST_F(ShippedCatalogue, ChoiceSheetsCannotBePassedByForm) {
                                << " sheets passed";
         EXPECT_LE(g.meanScore, 8.0)
             << name << ": mean score " << g.meanScore << " of " << kChoiceSheetSize;
-        ::testing::Test::RecordProperty(name, std::to_string(g.meanScore));
+        ::testing::Test::RecordProperty(std::string(name) + "_mean", std::to_string(g.meanScore));
+        ::testing::Test::RecordProperty(std::string(name) + "_passed", g.passed);
     }
     ::testing::Test::RecordProperty("strictly_longest", strictlyLongest);
 }
