@@ -274,11 +274,16 @@ def shared_words(answer, question):
     return len({w for w in fold(answer).split() if len(w) >= 3 and w in asked})
 
 
-def chance_of_right(scores):
-    """Chance that ticking a highest-scoring answer (ties at random) hits the right one (index 0)."""
-    best = max(scores)
-    tied = sum(1 for x in scores if x == best)
-    return 1.0 / tied if scores[0] == best else 0.0
+def chance_of_right(scores, place=0):
+    """Chance that ticking the answer at `place` when the answers are ordered
+    by score, highest first (equals in random order), hits the right one
+    (index 0)."""
+    above = sum(1 for x in scores[1:] if x > scores[0])
+    tied = sum(1 for x in scores if x == scores[0])
+    return 1.0 / tied if above <= place < above + tied else 0.0
+
+
+PLACE_NAMES = ("längste", "zweitlängste", "drittlängste", "kürzeste")
 
 
 def guessing_figures(choices, question_texts, problems):
@@ -286,29 +291,32 @@ def guessing_figures(choices, question_texts, problems):
         return ""
     n = len(choices)
     longest = longer = 0
-    by_length = by_words = 0.0
+    by_place = [0.0] * len(PLACE_NAMES)
+    by_words = 0.0
     for nr, (right, wrong) in choices.items():
         lengths = [len(a) for a in [right] + wrong]
         if lengths[0] > max(lengths[1:]):
             longest += 1
             if lengths[0] >= LONGER_BY * max(lengths[1:]):
                 longer += 1
-        by_length += chance_of_right(lengths)
+        for place in range(len(PLACE_NAMES)):
+            by_place[place] += chance_of_right(lengths, place)
         asked = question_texts.get(nr, "")
         by_words += chance_of_right([shared_words(a, asked) for a in [right] + wrong])
     share = longest / n
-    score_length = SHEET_SIZE * by_length / n
-    score_words = SHEET_SIZE * by_words / n
+    scores = {f"{name} Antwort": SHEET_SIZE * p / n for name, p in zip(PLACE_NAMES, by_place)}
+    scores["meiste Wörter der Frage"] = SHEET_SIZE * by_words / n
     if share > MAX_STRICTLY_LONGEST:
         problems.append(f"auswahl: richtige Antwort in {share:.0%} der Fragen allein die längste "
                         f"(höchstens {MAX_STRICTLY_LONGEST:.0%})")
-    for name, score in (("längste Antwort", score_length), ("meiste Wörter der Frage", score_words)):
+    for name, score in scores.items():
         if score > MAX_GUESS_SCORE:
             problems.append(f"auswahl: Raten nach \"{name}\" bringt im Mittel {score:.1f} "
                             f"von {SHEET_SIZE} Punkten (höchstens {MAX_GUESS_SCORE:.0f})")
+    guesses = ", ".join(f"{name} {score:.1f}" for name, score in scores.items())
     return (f"richtige Antwort allein die längste: {longest} von {n} ({share:.0%}), "
-            f"davon mindestens {LONGER_BY - 1:.0%} länger: {longer}; Raten im Mittel: "
-            f"längste {score_length:.1f}, meiste Fragewörter {score_words:.1f} von {SHEET_SIZE}")
+            f"davon mindestens {LONGER_BY - 1:.0%} länger: {longer}; Raten im Mittel "
+            f"(von {SHEET_SIZE}): {guesses}")
 
 
 def check_answer_bank(folder, questions_by_nr, problems):

@@ -195,16 +195,17 @@ int sharedWords(const QString& answer, const QString& question) {
     return static_cast<int>(shared.size());
 }
 
-// A learner who knows nothing and picks by form: the shown answer with the
-// highest score, the first of equals in shown order.
-using Strategy = std::function<int(const ChoiceQuestion&, const QString& answer)>;
+// A learner who knows nothing and picks by form: orders the shown answers
+// by a score, highest first (equals in shown order), and ticks the one at
+// a fixed place in that order.
+using Score = std::function<int(const ChoiceQuestion&, const QString& answer)>;
 
 struct Guessing {
     int passed = 0;
     double meanScore = 0;
 };
 
-Guessing guess(const std::vector<ChoiceQuestion>& pool, const Strategy& score, int sheets) {
+Guessing guess(const std::vector<ChoiceQuestion>& pool, const Score& score, int place, int sheets) {
     Guessing g;
     long total = 0;
     for (int seed = 1; seed <= sheets; ++seed) {
@@ -212,15 +213,17 @@ Guessing guess(const std::vector<ChoiceQuestion>& pool, const Strategy& score, i
         for (std::size_t i = 0; i < run.items().size(); ++i) {
             const ChoiceItem& item = run.items()[i];
             const ChoiceQuestion& q = pool[item.question];
-            int best = 0;
-            for (int shown = 1; shown < kChoiceAnswers; ++shown)
-                if (score(q, q.answers[static_cast<std::size_t>(
-                                 item.order[static_cast<std::size_t>(shown)])]) >
-                    score(q, q.answers[static_cast<std::size_t>(
-                                 item.order[static_cast<std::size_t>(best)])]))
-                    best = shown;
+            std::array<int, kChoiceAnswers> value{};
+            std::array<int, kChoiceAnswers> shown{};
+            for (std::size_t k = 0; k < shown.size(); ++k) {
+                shown[k] = static_cast<int>(k);
+                value[k] = score(q, q.answers[static_cast<std::size_t>(item.order[k])]);
+            }
+            std::stable_sort(shown.begin(), shown.end(), [&](int a, int b) {
+                return value[static_cast<std::size_t>(a)] > value[static_cast<std::size_t>(b)];
+            });
             run.goTo(i);
-            run.choose(best);
+            run.choose(shown[static_cast<std::size_t>(place)]);
         }
         const ChoiceScore s = run.score();
         total += s.right;
@@ -231,8 +234,9 @@ Guessing guess(const std::vector<ChoiceQuestion>& pool, const Strategy& score, i
 }
 
 // The multiple-choice sheet gives nothing away by form: the right answer is
-// rarely the longest, and neither ticking the longest answer nor the one
-// closest to the question's wording passes a sheet.
+// rarely the longest, and no guess by length (the longest answer, or the
+// second, third or fourth longest) or by the question's wording passes a
+// sheet or scores above a third of it.
 TEST_F(ShippedCatalogue, ChoiceSheetsCannotBePassedByForm) {
     const auto pool = loadChoiceQuestions(table(), directory());
     ASSERT_TRUE(pool.has_value());
@@ -249,20 +253,31 @@ TEST_F(ShippedCatalogue, ChoiceSheetsCannotBePassedByForm) {
         << pool->size() << " questions";
 
     constexpr int kSheetsTried = 1000;
-    const std::pair<const char*, Strategy> strategies[] = {
-        {"longest_answer",
-         [](const ChoiceQuestion&, const QString& a) { return static_cast<int>(a.size()); }},
-        {"most_words_of_the_question",
-         [](const ChoiceQuestion& q, const QString& a) { return sharedWords(a, q.frage); }},
+    const Score length = [](const ChoiceQuestion&, const QString& a) {
+        return static_cast<int>(a.size());
     };
-    for (const auto& [name, strategy] : strategies) {
-        const Guessing g = guess(*pool, strategy, kSheetsTried);
-        EXPECT_LE(g.passed, 1) << name << ": " << g.passed << " of " << kSheetsTried
+    const Score questionWords = [](const ChoiceQuestion& q, const QString& a) {
+        return sharedWords(a, q.frage);
+    };
+    const struct {
+        const char* name;
+        const Score& score;
+        int place;
+    } strategies[] = {
+        {"longest_answer", length, 0},
+        {"second_longest_answer", length, 1},
+        {"third_longest_answer", length, 2},
+        {"shortest_answer", length, 3},
+        {"most_words_of_the_question", questionWords, 0},
+    };
+    for (const auto& s : strategies) {
+        const Guessing g = guess(*pool, s.score, s.place, kSheetsTried);
+        EXPECT_LE(g.passed, 1) << s.name << ": " << g.passed << " of " << kSheetsTried
                                << " sheets passed";
         EXPECT_LE(g.meanScore, 8.0)
-            << name << ": mean score " << g.meanScore << " of " << kChoiceSheetSize;
-        ::testing::Test::RecordProperty(std::string(name) + "_mean", std::to_string(g.meanScore));
-        ::testing::Test::RecordProperty(std::string(name) + "_passed", g.passed);
+            << s.name << ": mean score " << g.meanScore << " of " << kChoiceSheetSize;
+        ::testing::Test::RecordProperty(std::string(s.name) + "_mean", std::to_string(g.meanScore));
+        ::testing::Test::RecordProperty(std::string(s.name) + "_passed", g.passed);
     }
     ::testing::Test::RecordProperty("strictly_longest", strictlyLongest);
 }
