@@ -21,7 +21,7 @@
 namespace quenlit {
 
 inline constexpr char kKeyWordAlternative = '|';
-inline constexpr int kNegationReach = 2;   // words before a key word
+inline constexpr int kNegationReach = 2;  // words before a key word
 inline constexpr char kClauseBreak = '#'; // between clauses in matchForm
 
 // A text as the matching reads it: folded clause by clause, the clauses
