@@ -118,16 +118,24 @@ inline std::vector<std::string> foldedWords(std::string_view text) {
     return words;
 }
 
-// Whether a folded word negates what follows it, in German or English:
-// nicht, kein, keine, keinen, keiner, keinem, keines, nie, niemals; no, not,
-// never, none.
-inline bool isNegationWord(std::string_view folded) {
-    static constexpr std::array<std::string_view, 13> kNegations = {
-        "nicht", "kein",    "keine", "keinen", "keiner", "keinem", "keines",
-        "nie",   "niemals", "no",    "not",    "never",  "none"};
+// Whether a folded word is a German negation: nicht, kein, keine, keinen,
+// keiner, keinem, keines, nie, niemals. German answers need this list alone:
+// there "Not" is the distress, not the English negation.
+inline bool isGermanNegationWord(std::string_view folded) {
+    static constexpr std::array<std::string_view, 9> kNegations = {
+        "nicht", "kein", "keine", "keinen", "keiner", "keinem", "keines", "nie", "niemals"};
     for (std::string_view n : kNegations)
         if (folded == n) return true;
     return false;
+}
+
+// Whether a folded word negates what follows it, in German or English:
+// the German negations and no, not, never, none.
+inline bool isNegationWord(std::string_view folded) {
+    static constexpr std::array<std::string_view, 4> kEnglish = {"no", "not", "never", "none"};
+    for (std::string_view n : kEnglish)
+        if (folded == n) return true;
+    return isGermanNegationWord(folded);
 }
 
 } // namespace brelvox

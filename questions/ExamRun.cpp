@@ -1,6 +1,8 @@
 #include "ExamRun.h"
 
+#include "ChoiceSheet.h"
 #include "ExamTexts.h"
+#include "KeyWordMatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -317,12 +319,15 @@ void ExamRun::Timer3Timer() {
 
 // ---- Answer check ----
 
-ExamRun::Check ExamRun::checkAnswer(const std::array<QString, 5>& keyWords, const QString& answer) {
+ExamRun::Check ExamRun::checkAnswer(const std::array<QString, 5>& keyWords, const QString& answer,
+                                    const QString& modelAnswer) {
     Check c;
+    const std::string answerForm = matchForm(answer);
+    const std::string modelForm = matchForm(modelAnswer);
     for (const auto& w : keyWords) {
         if (w.isEmpty()) continue;
         ++c.keyWords;
-        if (answer.contains(w, Qt::CaseInsensitive)) ++c.found;
+        if (keyWordFound(w, answerForm, modelForm)) ++c.found;
     }
     c.right = c.keyWords > 0 && c.found >= requiredKeyWords(c.keyWords);
     return c;
@@ -332,7 +337,7 @@ void ExamRun::doCheck() {
     const Question* q = currentQuestion();
     // An empty selection has no question: nothing to judge, nothing to count.
     if (!q) return;
-    const Check c = checkAnswer(s_.KeyWords, view_.answerText());
+    const Check c = checkAnswer(s_.KeyWords, view_.answerText(), plainTextOf(q->loesung));
     if (c.keyWords > 0) {
         view_.appendParagraph(QStringLiteral("   "), TextStyle::Normal);
         if (c.right)

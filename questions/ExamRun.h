@@ -127,13 +127,16 @@ public:
     void Timer2Timer();
     void Timer3Timer();
 
-    // The plain check: key words found in the text, and the verdict.
+    // The plain check: key words found in the text (as KeyWordMatch.h
+    // finds them), and the verdict. The model answer, as plain text, only
+    // tells which key words it negates itself.
     struct Check {
         int keyWords = 0;
         int found = 0;
         bool right = false;
     };
-    static Check checkAnswer(const std::array<QString, 5>& keyWords, const QString& answer);
+    static Check checkAnswer(const std::array<QString, 5>& keyWords, const QString& answer,
+                             const QString& modelAnswer = {});
 
 private:
     void loadSelection(bool newRun);

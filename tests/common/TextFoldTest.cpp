@@ -33,6 +33,11 @@ TEST(TextFold, WordsAndNegations) {
         EXPECT_TRUE(brelvox::isNegationWord(w)) << w;
     for (const char* w : {"now", "note", "nieder", "keil", ""})
         EXPECT_FALSE(brelvox::isNegationWord(w)) << w;
+    // German answers: "Not" is the distress, never the English negation.
+    for (const char* w : {"nicht", "keine", "nie", "niemals"})
+        EXPECT_TRUE(brelvox::isGermanNegationWord(w)) << w;
+    for (const char* w : {"not", "no", "never", "nieder"})
+        EXPECT_FALSE(brelvox::isGermanNegationWord(w)) << w;
 }
 
 } // namespace

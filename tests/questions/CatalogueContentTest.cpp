@@ -2,10 +2,12 @@
 // path the exam window takes, and held to the rules of an exam sheet and to
 // the answers learners really write.
 #include "CatalogueKey.h"
+#include "ChoiceSheet.h"
 #include "ExamRun.h"
 #include "Provision.h"
 #include "QuestionTable.h"
 #include "QuestionTestSupport.h"
+#include "TextFold.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +19,10 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace quenlit {
 namespace {
@@ -49,6 +53,7 @@ protected:
         ASSERT_GT(table_->size(), 0u);
     }
     const QuestionTable& table() const { return *table_; }
+    const std::filesystem::path& directory() const { return extracted_.directory(); }
 
 private:
     test::TempDir root_;
@@ -76,7 +81,7 @@ TEST_F(ShippedCatalogue, EverySheetIsAFairExam) {
 
         const auto words = keyWordsOf(q);
         EXPECT_GE(keyWordCount(words), 1) << at << ": no key words";
-        EXPECT_TRUE(ExamRun::checkAnswer(words, plainText(q.loesung)).right)
+        EXPECT_TRUE(ExamRun::checkAnswer(words, plainText(q.loesung), plainText(q.loesung)).right)
             << at << ": the model answer fails its own check";
     }
     for (int p = 0; p < kSheets; ++p)
@@ -125,8 +130,9 @@ std::map<qint64, BankEntry> readAnswerBank(const std::filesystem::path& folder) 
     return bank;
 }
 
-std::string describe(const std::array<QString, 5>& words, const QString& answer) {
-    const ExamRun::Check c = ExamRun::checkAnswer(words, answer);
+std::string describe(const std::array<QString, 5>& words, const QString& answer,
+                     const QString& model) {
+    const ExamRun::Check c = ExamRun::checkAnswer(words, answer, model);
     std::string list;
     for (const QString& w : words)
         if (!w.isEmpty()) list += (list.empty() ? "" : ", ") + w.toStdString();
@@ -142,8 +148,9 @@ TEST_F(ShippedCatalogue, KeyWordsPassRightAnswersAndFailWrongOnes) {
         const auto words = keyWordsOf(q);
         // Typing the question back is never an answer.
         const QString asked = plainText(q.frage);
-        EXPECT_FALSE(ExamRun::checkAnswer(words, asked).right)
-            << where(q) << ": the question text passes: " << describe(words, asked);
+        const QString model = plainText(q.loesung);
+        EXPECT_FALSE(ExamRun::checkAnswer(words, asked, model).right)
+            << where(q) << ": the question text passes: " << describe(words, asked, model);
 
         const auto entry = bank.find(q.frnr.value_or(-1));
         if (entry == bank.end()) {
@@ -155,15 +162,17 @@ TEST_F(ShippedCatalogue, KeyWordsPassRightAnswersAndFailWrongOnes) {
         EXPECT_GE(entry->second.wrong.size(), 1) << where(q) << ": no wrong answer";
         for (const QString& a : entry->second.right) {
             ++right;
-            if (ExamRun::checkAnswer(words, a).right) continue;
+            if (ExamRun::checkAnswer(words, a, model).right) continue;
             ++rejected;
-            ADD_FAILURE() << where(q) << ": right answer judged wrong: " << describe(words, a);
+            ADD_FAILURE() << where(q)
+                          << ": right answer judged wrong: " << describe(words, a, model);
         }
         for (const QString& a : entry->second.wrong) {
             ++wrong;
-            if (!ExamRun::checkAnswer(words, a).right) continue;
+            if (!ExamRun::checkAnswer(words, a, model).right) continue;
             ++accepted;
-            ADD_FAILURE() << where(q) << ": wrong answer judged right: " << describe(words, a);
+            ADD_FAILURE() << where(q)
+                          << ": wrong answer judged right: " << describe(words, a, model);
         }
     }
     for (const auto& [frnr, entry] : bank)
@@ -173,6 +182,104 @@ TEST_F(ShippedCatalogue, KeyWordsPassRightAnswersAndFailWrongOnes) {
         << wrong << " wrong answers judged right";
     ::testing::Test::RecordProperty("right_answers", right);
     ::testing::Test::RecordProperty("wrong_answers", wrong);
+}
+
+// Distinct words of three letters or more that an answer shares with its
+// question: what a learner ticks who goes by the question's wording.
+int sharedWords(const QString& answer, const QString& question) {
+    const auto asked = brelvox::foldedWords(question.toStdString());
+    const std::set<std::string> words(asked.begin(), asked.end());
+    std::set<std::string> shared;
+    for (const std::string& w : brelvox::foldedWords(answer.toStdString()))
+        if (w.size() >= 3 && words.count(w)) shared.insert(w);
+    return static_cast<int>(shared.size());
+}
+
+// A learner who knows nothing and picks by form: orders the shown answers
+// by a score, highest first (equals in shown order), and ticks the one at
+// a fixed place in that order.
+using Score = std::function<int(const ChoiceQuestion&, const QString& answer)>;
+
+struct Guessing {
+    int passed = 0;
+    double meanScore = 0;
+};
+
+Guessing guess(const std::vector<ChoiceQuestion>& pool, const Score& score, int place, int sheets) {
+    Guessing g;
+    long total = 0;
+    for (int seed = 1; seed <= sheets; ++seed) {
+        ChoiceRun run(pool, static_cast<std::uint32_t>(seed), true, false);
+        for (std::size_t i = 0; i < run.items().size(); ++i) {
+            const ChoiceItem& item = run.items()[i];
+            const ChoiceQuestion& q = pool[item.question];
+            std::array<int, kChoiceAnswers> value{};
+            std::array<int, kChoiceAnswers> shown{};
+            for (std::size_t k = 0; k < shown.size(); ++k) {
+                shown[k] = static_cast<int>(k);
+                value[k] = score(q, q.answers[static_cast<std::size_t>(item.order[k])]);
+            }
+            std::stable_sort(shown.begin(), shown.end(), [&](int a, int b) {
+                return value[static_cast<std::size_t>(a)] > value[static_cast<std::size_t>(b)];
+            });
+            run.goTo(i);
+            run.choose(shown[static_cast<std::size_t>(place)]);
+        }
+        const ChoiceScore s = run.score();
+        total += s.right;
+        g.passed += s.passed();
+    }
+    g.meanScore = static_cast<double>(total) / sheets;
+    return g;
+}
+
+// The multiple-choice sheet gives nothing away by form: the right answer is
+// rarely the longest, and no guess by length (the longest answer, or the
+// second, third or fourth longest) or by the question's wording passes a
+// sheet or scores above a third of it.
+TEST_F(ShippedCatalogue, ChoiceSheetsCannotBePassedByForm) {
+    const auto pool = loadChoiceQuestions(table(), directory());
+    ASSERT_TRUE(pool.has_value());
+    ASSERT_EQ(pool->size(), table().size());
+
+    int strictlyLongest = 0;
+    for (const ChoiceQuestion& q : *pool) {
+        const auto longestWrong =
+            std::max({q.answers[1].size(), q.answers[2].size(), q.answers[3].size()});
+        if (q.answers[0].size() > longestWrong) ++strictlyLongest;
+    }
+    EXPECT_LE(strictlyLongest * 10, static_cast<int>(pool->size()) * 3)
+        << "the right answer is strictly the longest in " << strictlyLongest << " of "
+        << pool->size() << " questions";
+
+    constexpr int kSheetsTried = 1000;
+    const Score length = [](const ChoiceQuestion&, const QString& a) {
+        return static_cast<int>(a.size());
+    };
+    const Score questionWords = [](const ChoiceQuestion& q, const QString& a) {
+        return sharedWords(a, q.frage);
+    };
+    const struct {
+        const char* name;
+        const Score& score;
+        int place;
+    } strategies[] = {
+        {"longest_answer", length, 0},
+        {"second_longest_answer", length, 1},
+        {"third_longest_answer", length, 2},
+        {"shortest_answer", length, 3},
+        {"most_words_of_the_question", questionWords, 0},
+    };
+    for (const auto& s : strategies) {
+        const Guessing g = guess(*pool, s.score, s.place, kSheetsTried);
+        EXPECT_LE(g.passed, 1) << s.name << ": " << g.passed << " of " << kSheetsTried
+                               << " sheets passed";
+        EXPECT_LE(g.meanScore, 8.0)
+            << s.name << ": mean score " << g.meanScore << " of " << kChoiceSheetSize;
+        ::testing::Test::RecordProperty(std::string(s.name) + "_mean", std::to_string(g.meanScore));
+        ::testing::Test::RecordProperty(std::string(s.name) + "_passed", g.passed);
+    }
+    ::testing::Test::RecordProperty("strictly_longest", strictlyLongest);
 }
 
 } // namespace

@@ -2,11 +2,15 @@
 // the run's three timers on virtual time.
 #include "ExamRun.h"
 #include "ExamTexts.h"
+#include "KeyWordMatch.h"
 #include "QuestionTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 namespace quenlit {
@@ -123,7 +127,51 @@ protected:
     ExamRun run{module, state, view};
 };
 
-TEST(AnswerCheck, KeyWordsAreCountedOnceAsCaseBlindSubstrings) {
+// The same table runs through tools/check_catalogue.py, so the checker
+// judges the catalogue by the module's own rule.
+TEST(AnswerCheck, KeyWordsMatchAtWordStartsWithAlternativesAndNegation) {
+    QFile file(QStringLiteral(QUENLIT_TEST_SOURCE_DIR "/keyword-cases.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray cases = QJsonDocument::fromJson(file.readAll()).array();
+    ASSERT_GT(cases.size(), 20);
+    for (const QJsonValue v : cases) {
+        const QJsonObject c = v.toObject();
+        const QString key = c.value(QStringLiteral("stichwort")).toString();
+        const QString answer = c.value(QStringLiteral("antwort")).toString();
+        const QString model = c.value(QStringLiteral("muster")).toString();
+        EXPECT_EQ(keyWordFound(key, matchForm(answer), matchForm(model)),
+                  c.value(QStringLiteral("gefunden")).toBool())
+            << key.toStdString() << " in \"" << answer.toStdString() << "\"";
+    }
+}
+
+// The verdicts the learner sees for the faults the plain substring search
+// made, with the counting rule around them.
+TEST(AnswerCheck, VerdictsReadWordsNotLetters) {
+    struct Case {
+        std::array<QString, 5> words;
+        QString answer;
+        QString model;
+        bool right;
+    };
+    const Case cases[] = {
+        {{"5 sm"}, "etwa 25 sm", "", false},
+        {{"vo funk"}, "die VO-Funk", "", true},
+        {{"seenot"}, "ein Seenotfall", "", true},
+        {{"hubschrauber|luftfahrzeug", "winsch"}, "Hubschrauber", "", true},
+        {{"bestätig", "kanal 16|k16", "sprech"}, "nicht bestätigen, auf K16 sprechen", "", true},
+        {{"bestätig", "kanal 16|k16", "sprech"}, "nicht bestätigen, nicht auf K16", "", false},
+        {{"bestätig", "kanal 16|k16", "sprech"},
+         "nicht bestätigen, nicht auf K16",
+         "Nicht per DSC, sondern nicht bestätigen und nicht auf Kanal 16",
+         true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExamRun::checkAnswer(c.words, c.answer, c.model).right, c.right)
+            << c.answer.toStdString();
+}
+
+TEST(AnswerCheck, KeyWordsAreCountedOnceWithoutCase) {
     struct Case {
         std::array<QString, 5> words;
         QString answer;
