@@ -120,11 +120,11 @@ inline std::vector<std::string> foldedWords(std::string_view text) {
 
 // Whether a folded word negates what follows it, in German or English:
 // nicht, kein, keine, keinen, keiner, keinem, keines, nie, niemals; no, not,
-// never, none.
+// never, none, cannot.
 inline bool isNegationWord(std::string_view folded) {
-    static constexpr std::array<std::string_view, 13> kNegations = {
+    static constexpr std::array<std::string_view, 14> kNegations = {
         "nicht", "kein",    "keine", "keinen", "keiner", "keinem", "keines",
-        "nie",   "niemals", "no",    "not",    "never",  "none"};
+        "nie",   "niemals", "no",    "not",    "never",  "none",   "cannot"};
     for (std::string_view n : kNegations)
         if (folded == n) return true;
     return false;
