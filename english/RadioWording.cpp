@@ -384,12 +384,17 @@ std::vector<SpokenWord> comparedWords(std::string_view text, Language language) 
         if (spoken[i].word == "no" && spoken[i].pause == '.' && isFigureWord(spoken[i + 1].word))
             spoken[i].word = "number";
 
+    static const auto sayings = [] {
+        std::vector<std::pair<std::vector<std::string>, std::string_view>> list;
+        for (const auto& [from, to] : kSameSaying)
+            list.emplace_back(splitBlanks(from), to);
+        return list;
+    }();
     std::vector<SpokenWord> out;
     std::size_t i = 0;
     while (i < spoken.size()) {
         bool replaced = false;
-        for (const auto& [from, to] : kSameSaying) {
-            const auto fromWords = splitBlanks(from);
+        for (const auto& [fromWords, to] : sayings) {
             if (i + fromWords.size() > spoken.size()) continue;
             bool match = true;
             for (std::size_t k = 0; k < fromWords.size() && match; ++k)

@@ -98,6 +98,22 @@ stray text
              "spelling item 'DB2345' twice",
          })
         EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
+    // Key items: named rightly, standing in the message, and only there.
+    const EnglishTexts keyed = parseEnglishTexts(
+        "[E01 mayday]\nen: MAYDAY Lucy 54°30'N\nkey: identity Lucy; position 54°20'N\n"
+        "de: {identity: Lucy} {b}\n[E02 mayday]\nen: x\nkey: size large\nde: {a} {b}\n"
+        "[D01 mayday]\nde: y\nkey: identity y\nen: {identity: y} {b}\n");
+    const std::string keyFaults = joined(checkEnglishTexts(keyed, {}));
+    for (const char* expected : {
+             "E01: key item '54°20'N' is not in the message",
+             "line 7: unknown key item 'size'",
+             "E02: the message has no key: line",
+             "E02: the model translation marks no key item",
+             "D01: a key: line belongs to an English message",
+         })
+        EXPECT_NE(keyFaults.find(expected), std::string::npos) << expected << "\nin:\n"
+                                                               << keyFaults;
+    EXPECT_EQ(keyFaults.find("key item 'Lucy'"), std::string::npos) << keyFaults;
     // Words outside the dictionary need a pronunciation.
     const EnglishTexts words = parseEnglishTexts("[E01 mayday]\nen: zorbl quux\nde: {a} {b}\n");
     const std::string unknown = joined(
