@@ -4,6 +4,7 @@
 // dictionary (CMUdict) or has a pronunciation in the file. The voice's own
 // dictionary was made from CMUdict and keeps only the words its spelling
 // rules would say wrong, so a word of CMUdict is one the voice says right.
+#include "DictationCheck.h"
 #include "EnglishTexts.h"
 #include "ModelTranslation.h"
 #include "RadioWording.h"
@@ -35,6 +36,28 @@ TEST(EnglishContent, TextsAreCompleteAndWellFormed) {
     EXPECT_GE(texts.messages.size(), 40u);
     EXPECT_GE(texts.germanTexts.size(), 20u);
     EXPECT_GE(texts.spelling.size(), 20u);
+}
+
+// Each model is an answer that passes with every key phrase found, and each
+// message written down as said passes the dictation with every key item
+// right: a key phrase or item the checks could not find would fail every
+// learner.
+TEST(EnglishContent, EveryModelPassesItsOwnCheck) {
+    const EnglishTexts texts = shipped();
+    for (const auto* list : {&texts.messages, &texts.germanTexts})
+        for (const auto& t : *list) {
+            const bool intoGerman = t.id[0] == 'E';
+            const auto model = parseModelTranslation(intoGerman ? t.german : t.english);
+            ASSERT_TRUE(model) << t.id;
+            const auto check = checkTranslation(*model, model->plain(),
+                                                intoGerman ? Language::German : Language::English);
+            EXPECT_EQ(check.foundCount, check.total()) << t.id;
+            EXPECT_TRUE(check.passed()) << t.id;
+            if (!intoGerman) continue;
+            const DictationCheck dictation = checkDictation(t, t.english);
+            EXPECT_TRUE(dictation.passed()) << t.id;
+            EXPECT_EQ(dictation.alignment.points, dictation.alignment.maxPoints) << t.id;
+        }
 }
 
 // The words of CMUdict ("word PHONES", variants as "word(2) PHONES").
