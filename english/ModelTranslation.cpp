@@ -2,7 +2,9 @@
 
 #include "PhoneticAlphabet.h"
 #include "TextFold.h"
+
 #include "WordAlignment.h"
+#include <algorithm>
 
 namespace brelvox::english {
 namespace {
@@ -88,6 +90,36 @@ bool hasNegation(const std::vector<std::string>& words, std::size_t begin, std::
     for (std::size_t k = begin; k < end && k < words.size(); ++k)
         if (isNegationWord(words[k])) return true;
     return false;
+}
+
+// The words with each run of figures as one "#", and where each collapsed
+// word starts in the words.
+std::vector<std::string> figuresCollapsed(const std::vector<std::string>& words,
+                                          std::vector<std::size_t>* starts = nullptr) {
+    std::vector<std::string> out;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const bool figure = isFigureWord(words[k]) || words[k] == "decimal";
+        if (figure && !out.empty() && out.back() == "#") continue;
+        out.push_back(figure ? "#" : words[k]);
+        if (starts) starts->push_back(k);
+    }
+    if (starts) starts->push_back(words.size());
+    return out;
+}
+
+// Where the answer gives a number phrase with other figures ("5 Personen
+// an Bord" for "4 Personen an Bord"): the wording with any figures in
+// place of its figures. Empty when there is no such place or the phrase
+// has no figures.
+std::string otherFigures(const std::vector<std::string>& wording,
+                         const std::vector<SpokenWord>& spoken,
+                         const std::vector<std::string>& answer) {
+    if (std::none_of(wording.begin(), wording.end(), isFigureWord)) return {};
+    std::vector<std::size_t> starts;
+    const auto collapsed = figuresCollapsed(answer, &starts);
+    const auto places = findWording(figuresCollapsed(wording), collapsed);
+    if (places.empty()) return {};
+    return writtenText(spoken, starts[places.front().begin], starts[places.front().end]);
 }
 
 // The last word of a text before a phrase, folded.
@@ -192,6 +224,9 @@ PhraseCheck checkTranslation(const ModelTranslation& model, std::string_view ans
             }
             if (found) break;
         }
+        for (std::size_t w = 0; !found && given.empty() && w < model.phrases[phrase].size(); ++w)
+            given = otherFigures(wordList(comparedWords(model.phrases[phrase][w], language)),
+                                 spoken, answerWords);
         check.found.push_back(found);
         check.given.push_back(given);
         check.foundCount += found ? 1 : 0;

@@ -142,13 +142,14 @@ TEST(AnswerSubstance, TranslationKeepsOrderNumbersAndNegation) {
         KeyItem item;
         const char* given;
     } faults[] = {
-        {"54°30' N 007°15' E", "45°03' N 051°07' E", KeyItem::Position, ""},
-        {"007°15' E", "007°51' E", KeyItem::Position, ""},
+        {"54°30' N 007°15' E", "45°03' N 051°07' E", KeyItem::Position, "45°03' N 051°07' E"},
+        {"007°15' E", "007°51' E", KeyItem::Position, "54°30' N 007°51' E"},
         {"benötige sofortige Hilfe", "benötige keine sofortige Hilfe", KeyItem::Assistance,
          "benötige keine sofortige Hilfe"},
         {"benötige sofortige Hilfe", "brauche keine sofortige Hilfe", KeyItem::Assistance,
          "brauche keine sofortige Hilfe"},
-        {"4 Personen", "5 Personen", KeyItem::Persons, ""},
+        {"4 Personen", "5 Personen", KeyItem::Persons, "5 Personen an Bord"},
+        {"4 Personen an Bord", "Personen an Bord", KeyItem::Persons, ""},
     };
     for (const auto& f : faults) {
         const PhraseCheck check =
