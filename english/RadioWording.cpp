@@ -362,8 +362,8 @@ constexpr std::array<Alias, 24> kSameSaying = {{
 }};
 
 // Units that may follow a number or be left out.
-constexpr std::array<std::string_view, 6> kUnits = {"degrees", "minutes",  "utc",
-                                                    "knots",   "nautical", "miles"};
+constexpr std::array<std::string_view, 10> kUnits = {
+    "degrees", "degree", "minutes", "minute", "utc", "knots", "knot", "nautical", "miles", "mile"};
 
 std::vector<std::string> splitBlanks(std::string_view s) {
     std::vector<std::string> out;
