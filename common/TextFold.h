@@ -130,9 +130,11 @@ inline bool isGermanNegationWord(std::string_view folded) {
 }
 
 // Whether a folded word negates what follows it, in German or English:
-// the German negations and no, not, never, none.
+// the German negations and no, not, never, none, cannot ("can not" folds to
+// two words, "cannot" to one).
 inline bool isNegationWord(std::string_view folded) {
-    static constexpr std::array<std::string_view, 4> kEnglish = {"no", "not", "never", "none"};
+    static constexpr std::array<std::string_view, 5> kEnglish = {"no", "not", "never", "none",
+                                                                 "cannot"};
     for (std::string_view n : kEnglish)
         if (folded == n) return true;
     return isGermanNegationWord(folded);

@@ -91,7 +91,7 @@ EnglishTexts parseEnglishTexts(std::string_view content) {
     EnglishTexts texts;
     enum class Block { None, Pronounce, Spelling, Text } block = Block::None;
     RadioText current;
-    bool haveEnglish = false, haveGerman = false;
+    bool haveEnglish = false, haveGerman = false, haveKeys = false;
 
     const auto finishText = [&] {
         if (block != Block::Text) return;
@@ -133,7 +133,7 @@ EnglishTexts parseEnglishTexts(std::string_view content) {
                 current.kind =
                     blank == std::string::npos ? std::string() : trim(header.substr(blank));
                 current.line = lineNo;
-                haveEnglish = haveGerman = false;
+                haveEnglish = haveGerman = haveKeys = false;
                 block = Block::Text;
                 if (!validId(current.id)) {
                     texts.errors.push_back(
@@ -175,8 +175,18 @@ EnglishTexts parseEnglishTexts(std::string_view content) {
         case Block::Text: {
             const bool english = line.rfind("en:", 0) == 0;
             const bool german = line.rfind("de:", 0) == 0;
+            if (line.rfind("key:", 0) == 0) {
+                if (haveKeys) texts.errors.push_back(at(lineNo, "second 'key:' line"));
+                haveKeys = true;
+                std::string error;
+                if (auto keys = parseKeyMarks(std::string_view(line).substr(4), &error))
+                    current.keys = std::move(*keys);
+                else
+                    texts.errors.push_back(at(lineNo, error));
+                break;
+            }
             if (!english && !german) {
-                texts.errors.push_back(at(lineNo, "expected 'en:' or 'de:'"));
+                texts.errors.push_back(at(lineNo, "expected 'en:', 'key:' or 'de:'"));
                 break;
             }
             bool& have = english ? haveEnglish : haveGerman;
@@ -241,6 +251,23 @@ checkEnglishTexts(const EnglishTexts& texts,
                 continue;
             }
             if (model->phrases.size() < 2) problem(t, "the model translation needs key phrases");
+            if (std::none_of(model->items.begin(), model->items.end(),
+                             [](const auto& item) { return item.has_value(); }))
+                problem(t, "the model translation marks no key item");
+            if (fromEnglish) {
+                // A key item must stand in the message as written, or no
+                // dictation could get it right.
+                if (t.keys.empty()) problem(t, "the message has no key: line");
+                const auto said = wordList(comparedWords(t.english));
+                for (const auto& key : t.keys) {
+                    const auto words = wordList(comparedWords(key.text));
+                    if (words.empty() || std::search(said.begin(), said.end(), words.begin(),
+                                                     words.end()) == said.end())
+                        problem(t, "key item '" + key.text + "' is not in the message");
+                }
+            } else if (!t.keys.empty()) {
+                problem(t, "a key: line belongs to an English message");
+            }
             const std::string& englishText = fromEnglish ? t.english : model->plain();
             checkSpoken(spokenWords(englishText), [&](const std::string& p) { problem(t, p); });
         }

@@ -8,11 +8,16 @@
 // ignored. A text is a block:
 //     [E07 mayday]
 //     en: MAYDAY MAYDAY MAYDAY, this is ...
+//     key: identity Osprey; identity DG9163; position 53°58'N 008°15'E; ...
 //     de: {MAYDAY}, hier ist ...
 // Ids beginning with 'E' are English messages (the German side carries the
 // key phrases in braces, see ModelTranslation.h), ids beginning with 'D'
-// German texts (the English side carries them). The block [spelling] lists
+// German texts (the English side carries them). The "key:" line of an
+// English message lists its key items for the dictation (KeyItems.h), each
+// an item name and its words as they stand in the message, separated by
+// ';'. The block [spelling] lists
 // one name or call sign a line; [pronounce] lists "word = how to say it".
+#include "KeyItems.h"
 #include "RadioWording.h"
 
 #include <filesystem>
@@ -24,11 +29,12 @@
 namespace brelvox::english {
 
 struct RadioText {
-    std::string id;      // "E07", "D03"
-    std::string kind;    // "mayday", "securite-nav", ...
-    std::string english; // as in the file (with key phrases for a 'D' text)
-    std::string german;  // as in the file (with key phrases for an 'E' text)
-    int line = 0;        // of the block's header, for messages about it
+    std::string id;            // "E07", "D03"
+    std::string kind;          // "mayday", "securite-nav", ...
+    std::string english;       // as in the file (with key phrases for a 'D' text)
+    std::string german;        // as in the file (with key phrases for an 'E' text)
+    std::vector<KeyMark> keys; // the key items of an 'E' text's dictation
+    int line = 0;              // of the block's header, for messages about it
 };
 
 struct EnglishTexts {

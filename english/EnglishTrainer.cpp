@@ -1,5 +1,6 @@
 #include "EnglishTrainer.h"
 
+#include "DictationCheck.h"
 #include "SpellingDrill.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace brelvox::english {
 namespace {
 
 std::string percentText(int score, int max) {
-    return std::to_string(max > 0 ? score * 100 / max : 0) + " %";
+    return std::to_string(percentOf(score, max)) + " %";
 }
 
 std::string passText(bool passed) {
@@ -241,9 +242,21 @@ void EnglishTrainer::check(const std::string& answer) {
     }
 }
 
+namespace {
+
+// The key items that are wrong, one line each, before the points.
+std::string keyLines(const std::vector<KeyResult>& keys) {
+    std::string lines;
+    for (const auto& k : keys)
+        if (!k.right) lines += keyVerdictLine(k) + "\n";
+    return lines;
+}
+
+} // namespace
+
 void EnglishTrainer::checkDictation(const std::string& answer) {
-    const Alignment a =
-        alignWords(wordList(spokenWords(text_->english)), wordList(spokenWords(answer)));
+    const DictationCheck check = english::checkDictation(*text_, answer);
+    const Alignment& a = check.alignment;
     panel_.stage = Stage::DictationChecked;
     panel_.alignment = a;
     panel_.sourceText = text_->english;
@@ -251,16 +264,17 @@ void EnglishTrainer::checkDictation(const std::string& answer) {
     panel_.canCheck = false;
     panel_.answerEnabled = false;
     panel_.canTranslate = true;
-    panel_.passed = a.passed();
-    panel_.verdict = "Diktat: " + std::to_string(a.points) + " von " + std::to_string(a.maxPoints) +
-                     " Punkten (" + percentText(a.points, a.maxPoints) +
-                     "): " + passText(a.passed()) + ".";
+    panel_.passed = check.passed();
+    panel_.verdict = keyLines(check.keys) + "Diktat: " + std::to_string(a.points) + " von " +
+                     std::to_string(a.maxPoints) + " Punkten (" +
+                     percentText(a.points, a.maxPoints) + "): " + passText(check.passed()) + ".";
+    if (!check.keysRight()) panel_.verdict += " Ein Schlüsselbegriff ist falsch oder fehlt.";
     panel_.instruction = "Ihre Mitschrift ist Wort für Wort markiert. Übersetzen Sie die Meldung "
                          "nun ins Deutsche: „Übersetzen“.";
     if (textPeeked_)
         panel_.verdict += " Nicht gezählt: Der Text war vor dem Prüfen sichtbar.";
     else
-        record(kResultDictation, text_->id, a.points, a.maxPoints, a.passed());
+        record(kResultDictation, text_->id, a.points, a.maxPoints, check.passed());
 }
 
 void EnglishTrainer::translate() {
@@ -293,9 +307,9 @@ void EnglishTrainer::checkTranslation(const std::string& answer) {
     panel_.answerEnabled = false;
     const auto& p = panel_.phrases;
     panel_.passed = p.passed();
-    panel_.verdict = std::to_string(p.foundCount) + " von " + std::to_string(p.total()) +
-                     " Schlüsselbegriffen gefunden (" + percentText(p.foundCount, p.total()) +
-                     "): " + passText(p.passed()) + ".";
+    panel_.verdict = keyLines(p.keys) + std::to_string(p.foundCount) + " von " +
+                     std::to_string(p.total()) + " Schlüsselbegriffen gefunden (" +
+                     percentText(p.foundCount, p.total()) + "): " + passText(p.passed()) + ".";
     panel_.instruction = "Die Schlüsselbegriffe der Musterübersetzung sind markiert: grün, was "
                          "Ihre Übersetzung enthält, rot, was ihr fehlt.";
     if (view_.voiceAvailable()) {
@@ -317,13 +331,14 @@ void EnglishTrainer::checkSpelling(const std::string& answer) {
     panel_.sourceText = spellingItem_ + "\n" + spellingLine(spellingItem_);
     panel_.canCheck = false;
     panel_.answerEnabled = false;
-    // One wrong letter makes a wrong name or call sign: only all right passes.
-    const bool passed = a.maxPoints > 0 && a.points == a.maxPoints;
+    const bool passed = spellingPassed(a);
     panel_.passed = passed;
     const int right = a.count(WordMark::Right);
     panel_.verdict = std::to_string(right) + " von " + std::to_string(a.maxPoints / 2) +
                      (writeDown ? " Zeichen" : " Codewörtern") + " richtig: " + passText(passed) +
                      ".";
+    if (const std::string preferred = preferredForms(a); !writeDown && !preferred.empty())
+        panel_.verdict += " Auch richtig; im Funk üblich: " + preferred + ".";
     panel_.instruction = writeDown ? "Ihre Eingabe ist Zeichen für Zeichen markiert."
                                    : "Ihre Buchstabierung ist Codewort für Codewort markiert.";
     if (view_.voiceAvailable()) {

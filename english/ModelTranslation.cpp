@@ -1,7 +1,10 @@
 #include "ModelTranslation.h"
 
 #include "PhoneticAlphabet.h"
+#include "TextFold.h"
+
 #include "WordAlignment.h"
+#include <algorithm>
 
 namespace brelvox::english {
 namespace {
@@ -27,41 +30,102 @@ bool blank(std::string_view s) {
     return s.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-// Every word of the wording is in the answer; each answer word serves once.
-// Words run together or apart ("panpan", "may day") count as the same.
-bool wordingFound(const std::vector<std::string>& wording, const std::vector<std::string>& answer) {
-    std::vector<bool> used(answer.size(), false);
-    const std::size_t none = answer.size();
-    for (std::size_t i = 0; i < wording.size(); ++i) {
-        const std::string& word = wording[i];
-        std::size_t match = none;
-        std::size_t second = none; // the other half of a word written apart
-        for (std::size_t k = 0; k < answer.size() && match == none; ++k)
-            if (!used[k] && answer[k] == word) match = k;
-        if (match == none && i + 1 < wording.size())
-            for (std::size_t k = 0; k < answer.size() && match == none; ++k)
-                if (!used[k] && answer[k] == word + wording[i + 1]) {
-                    match = k;
-                    ++i;
-                }
-        // Letters for the code words of a call sign ("DJ 2345").
-        for (std::size_t k = 0; k < answer.size() && match == none; ++k)
-            if (!used[k] && answer[k].size() <= 3 && spellsLetters(wording, i, answer[k])) {
-                match = k;
-                i += answer[k].size() - 1;
+// Words that may stand between two words of a phrase ("benötige dringend
+// sofortige Hilfe").
+constexpr std::size_t kMaxGap = 2;
+
+struct Step {
+    std::size_t wording = 0, answer = 0; // words of each taken by one match
+};
+
+// The wording's word at w matched by the answer from a on: the same word,
+// run together or apart ("panpan", "may day"), the letters of a call sign
+// ("DJ" for "delta juliett"), or a slip of spelling or ending.
+Step matchAt(const std::vector<std::string>& wording, std::size_t w,
+             const std::vector<std::string>& answer, std::size_t a) {
+    const std::string& word = wording[w];
+    if (answer[a] == word) return {1, 1};
+    if (w + 1 < wording.size() && answer[a] == word + wording[w + 1]) return {2, 1};
+    if (a + 1 < answer.size() && answer[a] + answer[a + 1] == word) return {1, 2};
+    if (answer[a].size() <= 3 && spellsLetters(wording, w, answer[a])) return {answer[a].size(), 1};
+    // "unbekannt" is not a slip for "bekannt".
+    const bool negatedByPrefix = (answer[a].rfind("un", 0) == 0 && answer[a].substr(2) == word) ||
+                                 (word.rfind("un", 0) == 0 && word.substr(2) == answer[a]);
+    if (!negatedByPrefix && misspeltWord(word, answer[a])) return {1, 1};
+    return {};
+}
+
+struct Found {
+    std::size_t begin = 0, end = 0; // the answer's words
+};
+
+// Every place where the wording stands in the answer, in order.
+std::vector<Found> findWording(const std::vector<std::string>& wording,
+                               const std::vector<std::string>& answer) {
+    std::vector<Found> places;
+    if (wording.empty()) return places;
+    for (std::size_t start = 0; start < answer.size(); ++start) {
+        std::size_t a = start, w = 0;
+        bool ok = true;
+        while (ok && w < wording.size()) {
+            ok = false;
+            for (std::size_t gap = 0; gap <= (w == 0 ? 0 : kMaxGap) && a + gap < answer.size();
+                 ++gap) {
+                // A figure left between would change the number.
+                if (gap > 0 && isFigureWord(answer[a + gap - 1])) break;
+                const Step step = matchAt(wording, w, answer, a + gap);
+                if (step.wording == 0) continue;
+                w += step.wording;
+                a += gap + step.answer;
+                ok = true;
+                break;
             }
-        for (std::size_t k = 0; k + 1 < answer.size() && match == none; ++k)
-            if (!used[k] && !used[k + 1] && answer[k] + answer[k + 1] == word) {
-                match = k;
-                second = k + 1;
-            }
-        for (std::size_t k = 0; k < answer.size() && match == none; ++k)
-            if (!used[k] && misspeltWord(word, answer[k])) match = k;
-        if (match == none) return false;
-        used[match] = true;
-        if (second != none) used[second] = true;
+        }
+        if (ok) places.push_back({start, a});
     }
-    return true;
+    return places;
+}
+
+bool hasNegation(const std::vector<std::string>& words, std::size_t begin, std::size_t end) {
+    for (std::size_t k = begin; k < end && k < words.size(); ++k)
+        if (isNegationWord(words[k])) return true;
+    return false;
+}
+
+// The words with each run of figures as one "#", and where each collapsed
+// word starts in the words.
+std::vector<std::string> figuresCollapsed(const std::vector<std::string>& words,
+                                          std::vector<std::size_t>* starts = nullptr) {
+    std::vector<std::string> out;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const bool figure = isFigureWord(words[k]) || words[k] == "decimal";
+        if (figure && !out.empty() && out.back() == "#") continue;
+        out.push_back(figure ? "#" : words[k]);
+        if (starts) starts->push_back(k);
+    }
+    if (starts) starts->push_back(words.size());
+    return out;
+}
+
+// Where the answer gives a number phrase with other figures ("5 Personen
+// an Bord" for "4 Personen an Bord"): the wording with any figures in
+// place of its figures. Empty when there is no such place or the phrase
+// has no figures.
+std::string otherFigures(const std::vector<std::string>& wording,
+                         const std::vector<SpokenWord>& spoken,
+                         const std::vector<std::string>& answer) {
+    if (std::none_of(wording.begin(), wording.end(), isFigureWord)) return {};
+    std::vector<std::size_t> starts;
+    const auto collapsed = figuresCollapsed(answer, &starts);
+    const auto places = findWording(figuresCollapsed(wording), collapsed);
+    if (places.empty()) return {};
+    return writtenText(spoken, starts[places.front().begin], starts[places.front().end]);
+}
+
+// The last word of a text before a phrase, folded.
+std::string lastWord(std::string_view text) {
+    const auto words = foldedWords(text);
+    return words.empty() ? std::string() : words.back();
 }
 
 } // namespace
@@ -89,11 +153,21 @@ std::optional<ModelTranslation> parseModelTranslation(std::string_view marked, s
         const std::string_view inner = marked.substr(open + 1, close - open - 1);
         if (inner.find('{') != std::string_view::npos)
             return fail(error, "key phrase inside a key phrase");
-        auto wordings = splitWordings(inner);
-        for (const auto& w : wordings)
+        std::optional<KeyItem> item;
+        std::string_view words = inner;
+        if (const auto colon = inner.find(':'); colon != std::string_view::npos) {
+            item = keyItemNamed(inner.substr(0, colon));
+            if (item) words = inner.substr(colon + 1);
+        }
+        auto wordings = splitWordings(words);
+        for (auto& w : wordings) {
             if (blank(w)) return fail(error, "empty key phrase");
+            w.erase(0, w.find_first_not_of(" \t"));
+            w.erase(w.find_last_not_of(" \t") + 1);
+        }
         model.pieces.push_back({wordings.front(), static_cast<int>(model.phrases.size())});
         model.phrases.push_back(std::move(wordings));
+        model.items.push_back(item);
         i = close + 1;
     }
     if (marked.find('|') != std::string_view::npos) {
@@ -105,16 +179,60 @@ std::optional<ModelTranslation> parseModelTranslation(std::string_view marked, s
     return model;
 }
 
+bool PhraseCheck::keysRight() const {
+    for (const auto& k : keys)
+        if (!k.right) return false;
+    return true;
+}
+
 PhraseCheck checkTranslation(const ModelTranslation& model, std::string_view answer,
                              Language language) {
-    const auto answerWords = wordList(spokenWords(answer, language));
+    const auto spoken = comparedWords(answer, language);
+    const auto answerWords = wordList(spoken);
     PhraseCheck check;
-    for (const auto& wordings : model.phrases) {
+    std::string before; // the model's text before the phrase
+    std::size_t phrase = 0;
+    for (const auto& piece : model.pieces) {
+        if (piece.phrase < 0) {
+            before += piece.text;
+            continue;
+        }
+        // A negation just before the phrase belongs to it, in the model as in
+        // the answer ("keine {sofortige Hilfe}").
+        const bool modelNegatedBefore = isNegationWord(lastWord(before));
+        before += piece.text;
         bool found = false;
-        for (const auto& wording : wordings)
-            found = found || wordingFound(wordList(spokenWords(wording, language)), answerWords);
+        std::string given;
+        for (const auto& wording : model.phrases[phrase]) {
+            const auto words = wordList(comparedWords(wording, language));
+            const bool modelNegated = modelNegatedBefore || hasNegation(words, 0, words.size());
+            for (const Found& place : findWording(words, answerWords)) {
+                const std::size_t from = place.begin > 0 ? place.begin - 1 : 0;
+                const bool answerNegated = hasNegation(answerWords, from, place.end);
+                const bool same = answerNegated == modelNegated;
+                if (given.empty() || same)
+                    given = writtenText(spoken,
+                                        answerNegated &&
+                                                !hasNegation(answerWords, place.begin, place.end)
+                                            ? from
+                                            : place.begin,
+                                        place.end);
+                if (same) {
+                    found = true;
+                    break;
+                }
+            }
+            if (found) break;
+        }
+        for (std::size_t w = 0; !found && given.empty() && w < model.phrases[phrase].size(); ++w)
+            given = otherFigures(wordList(comparedWords(model.phrases[phrase][w], language)),
+                                 spoken, answerWords);
         check.found.push_back(found);
+        check.given.push_back(given);
         check.foundCount += found ? 1 : 0;
+        if (const auto& item = model.items[phrase])
+            check.keys.push_back({*item, model.phrases[phrase].front(), given, found});
+        ++phrase;
     }
     return check;
 }

@@ -6,9 +6,17 @@
 // distress, the help wanted ...). In the text file a key phrase is written
 // in braces, with other right wordings after a bar:
 //     "{Feuer an Bord|Brand an Bord}, {benötige sofortige Hilfe}."
-// A phrase counts as found when every one of its words is in the
-// translation, in any order, compared in the spoken form of RadioWording
-// and allowing slips of spelling and endings.
+// A key phrase that is a key item of the message carries the item's name
+// before a colon: "{position: 54°30' N 007°15' E}" (KeyItems.h).
+//
+// A phrase counts as found when its words stand together in the
+// translation, in their order, compared in the form of comparedWords
+// (RadioWording.h) and allowing slips of spelling and endings and a word or
+// two between them, but never a figure: a number must be the same number in
+// the same place. A negation ("nicht", "keine", "no", "not") at the phrase
+// that the model does not have there, or the reverse, turns its sense, so
+// the phrase is not found.
+#include "KeyItems.h"
 #include "RadioWording.h"
 
 #include <optional>
@@ -26,6 +34,7 @@ struct ModelPiece {
 struct ModelTranslation {
     std::vector<ModelPiece> pieces;
     std::vector<std::vector<std::string>> phrases; // each key phrase's wordings
+    std::vector<std::optional<KeyItem>> items;     // each key phrase's key item, if it is one
 
     // The model as the learner reads it: the markers gone, each key phrase
     // in its first wording.
@@ -38,12 +47,15 @@ std::optional<ModelTranslation> parseModelTranslation(std::string_view marked,
                                                       std::string* error = nullptr);
 
 struct PhraseCheck {
-    std::vector<bool> found; // per key phrase
+    std::vector<bool> found;        // per key phrase
+    std::vector<std::string> given; // per key phrase: the answer's words for it, or ""
+    std::vector<KeyResult> keys;    // the key items among the phrases, in their order
     int foundCount = 0;
 
     int total() const { return static_cast<int>(found.size()); }
-    // At least 80 % of the key phrases.
-    bool passed() const { return total() > 0 && foundCount * 10 >= total() * 8; }
+    bool keysRight() const;
+    // Every key item found, and at least 80 % of all key phrases.
+    bool passed() const { return keysRight() && total() > 0 && foundCount * 10 >= total() * 8; }
 };
 
 PhraseCheck checkTranslation(const ModelTranslation& model, std::string_view answer,

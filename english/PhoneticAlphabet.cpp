@@ -14,16 +14,17 @@ constexpr std::array<std::string_view, 26> kLetters = {
 constexpr std::array<std::string_view, 10> kFigures = {"zero", "one", "two",   "tree",  "four",
                                                        "fife", "six", "seven", "eight", "niner"};
 
-// Spellings learners meet in books and films; all mean the same letter or
-// figure on the air.
+// Spellings learners meet in books, films and on the air; all mean the same
+// letter or figure: the plain English figures, the radio figures, and the
+// figure code of the Radio Regulations (Appendix 14).
 // ("x-ray" is typed apart and compares right with "xray" as two words run
 // together.)
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kVariants = {{
-    {"alpha", "alfa"},
-    {"juliet", "juliett"},
-    {"whisky", "whiskey"},
-    {"fower", "four"},
-    {"wun", "one"},
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kVariants = {{
+    {"alpha", "alfa"},       {"juliet", "juliett"},  {"whisky", "whiskey"}, {"fower", "four"},
+    {"wun", "one"},          {"three", "tree"},      {"five", "fife"},      {"nine", "niner"},
+    {"ait", "eight"},        {"nadazero", "zero"},   {"unaone", "one"},     {"bissotwo", "two"},
+    {"terrathree", "tree"},  {"kartefour", "four"},  {"pantafive", "fife"}, {"soxisix", "six"},
+    {"setteseven", "seven"}, {"oktoeight", "eight"}, {"novenine", "niner"},
 }};
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "PhoneticAlphabet.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -14,28 +15,55 @@ using Alias = std::pair<std::string_view, std::string_view>;
 
 // Other spellings of the same spoken word, in both languages: the radio
 // figures, the usual abbreviations, the letters of the hemispheres.
-constexpr std::array<Alias, 21> kCommonAliases = {{
-    {"niner", "nine"},        {"fife", "five"},      {"tree", "three"},     {"fower", "four"},
-    {"ait", "eight"},         {"wun", "one"},        {"kts", "knots"},      {"kn", "knots"},
-    {"deg", "degrees"},       {"min", "minutes"},    {"mins", "minutes"},   {"point", "decimal"},
-    {"alpha", "alfa"},        {"juliet", "juliett"}, {"whisky", "whiskey"}, {"n", "north"},
-    {"s", "south"},           {"e", "east"},         {"w", "west"},         {"utc", "utc"},
+constexpr std::array<Alias, 31> kCommonAliases = {{
+    {"niner", "nine"},
+    {"fife", "five"},
+    {"tree", "three"},
+    {"fower", "four"},
+    {"ait", "eight"},
+    {"wun", "one"},
+    {"kts", "knots"},
+    {"kn", "knots"},
+    // The figure code of the Radio Regulations (Appendix 14).
+    {"nadazero", "zero"},
+    {"unaone", "one"},
+    {"bissotwo", "two"},
+    {"terrathree", "three"},
+    {"kartefour", "four"},
+    {"pantafive", "five"},
+    {"soxisix", "six"},
+    {"setteseven", "seven"},
+    {"oktoeight", "eight"},
+    {"novenine", "nine"},
+    {"deg", "degrees"},
+    {"min", "minutes"},
+    {"mins", "minutes"},
+    {"point", "decimal"},
+    {"alpha", "alfa"},
+    {"juliet", "juliett"},
+    {"whisky", "whiskey"},
+    {"n", "north"},
+    {"s", "south"},
+    {"e", "east"},
+    {"w", "west"},
+    {"utc", "utc"},
     {"nm", "nautical miles"},
 }};
 
 // A German translation writes numbers and positions the German way; they
 // compare equal with the model when they say the same.
-constexpr std::array<Alias, 30> kGermanAliases = {{
-    {"o", "east"},          {"nord", "north"},        {"noerdlich", "north"},
-    {"noerdl", "north"},    {"noerdlicher", "north"}, {"sued", "south"},
-    {"suedlich", "south"},  {"suedl", "south"},       {"suedlicher", "south"},
-    {"ost", "east"},        {"oestlich", "east"},     {"oestl", "east"},
-    {"oestlicher", "east"}, {"westlich", "west"},     {"westl", "west"},
-    {"westlicher", "west"}, {"grad", "degrees"},      {"minuten", "minutes"},
-    {"null", "zero"},       {"eins", "one"},          {"zwei", "two"},
-    {"drei", "three"},      {"vier", "four"},         {"fuenf", "five"},
-    {"sechs", "six"},       {"sieben", "seven"},      {"acht", "eight"},
-    {"neun", "nine"},       {"komma", "decimal"},     {"sm", "nautical miles"},
+constexpr std::array<Alias, 32> kGermanAliases = {{
+    {"knoten", "knots"},      {"nr", "nummer"},         {"o", "east"},
+    {"nord", "north"},        {"noerdlich", "north"},   {"noerdl", "north"},
+    {"noerdlicher", "north"}, {"sued", "south"},        {"suedlich", "south"},
+    {"suedl", "south"},       {"suedlicher", "south"},  {"ost", "east"},
+    {"oestlich", "east"},     {"oestl", "east"},        {"oestlicher", "east"},
+    {"westlich", "west"},     {"westl", "west"},        {"westlicher", "west"},
+    {"grad", "degrees"},      {"minuten", "minutes"},   {"null", "zero"},
+    {"eins", "one"},          {"zwei", "two"},          {"drei", "three"},
+    {"vier", "four"},         {"fuenf", "five"},        {"sechs", "six"},
+    {"sieben", "seven"},      {"acht", "eight"},        {"neun", "nine"},
+    {"komma", "decimal"},     {"sm", "nautical miles"},
 }};
 
 constexpr std::array<std::string_view, 10> kDigits = {"zero", "one", "two",   "three", "four",
@@ -273,15 +301,137 @@ std::vector<SpokenWord> spokenWords(std::string_view text, Language language) {
         if (c == '-' || c == '/') c = ' ';
 
     std::vector<SpokenWord> words;
+    int number = 0;
     for (const Token& token : tokensOf(s)) {
         std::vector<std::string> tokenWords;
         pushTokenWords(tokenWords, token.text, language);
         for (auto& w : tokenWords)
-            words.push_back({std::move(w), std::string(token.text), 0});
+            words.push_back({std::move(w), std::string(token.text), 0, number});
+        ++number;
         // A mark standing alone still ends the phrase before it.
         if (token.pause && !words.empty()) words.back().pause = token.pause;
     }
     return words;
+}
+
+std::string writtenText(const std::vector<SpokenWord>& words, std::size_t begin, std::size_t end) {
+    std::string text;
+    int last = -1;
+    for (std::size_t k = begin; k < end && k < words.size(); ++k) {
+        if (words[k].token == last) continue;
+        last = words[k].token;
+        if (!text.empty()) text += ' ';
+        text += words[k].written;
+    }
+    return text;
+}
+
+bool isFigureWord(std::string_view word) {
+    return std::find(kDigits.begin(), kDigits.end(), word) != kDigits.end();
+}
+
+namespace {
+
+// Ways of saying the same that the exam accepts, each brought to the form
+// on the right. Both the model and the answer go through them.
+constexpr std::array<Alias, 24> kSameSaying = {{
+    {"bremen rescue radio", "bremen rescue"},
+    {"silence fini", "seelonce feenee"},
+    {"silence feenee", "seelonce feenee"},
+    {"seelonce fini", "seelonce feenee"},
+    {"silence mayday", "seelonce mayday"},
+    {"pan pan", "panpan"},
+    {"may day", "mayday"},
+    {"eta", "expected time of arrival"},
+    {"estimated time of arrival", "expected time of arrival"},
+    {"pob", "persons on board"},
+    {"tss", "traffic separation scheme"},
+    {"dr", "dead reckoning"},
+    {"ne", "northeast"},
+    {"nw", "northwest"},
+    {"se", "southeast"},
+    {"sw", "southwest"},
+    {"north east", "northeast"},
+    {"north west", "northwest"},
+    {"south east", "southeast"},
+    {"south west", "southwest"},
+    {"nordost", "northeast"},
+    {"nordwest", "northwest"},
+    {"suedost", "southeast"},
+    {"suedwest", "southwest"},
+}};
+
+// Units that may follow a number or be left out.
+constexpr std::array<std::string_view, 10> kUnits = {
+    "degrees", "degree", "minutes", "minute", "utc", "knots", "knot", "nautical", "miles", "mile"};
+
+std::vector<std::string> splitBlanks(std::string_view s) {
+    std::vector<std::string> out;
+    pushWords(out, s);
+    return out;
+}
+
+bool isUnit(std::string_view w) {
+    return std::find(kUnits.begin(), kUnits.end(), w) != kUnits.end();
+}
+
+} // namespace
+
+std::vector<SpokenWord> comparedWords(std::string_view text, Language language) {
+    std::vector<SpokenWord> spoken = spokenWords(text, language);
+    // "No. 4" is "number 4"; a plain "no" stays.
+    for (std::size_t i = 0; i + 1 < spoken.size(); ++i)
+        if (spoken[i].word == "no" && spoken[i].pause == '.' && isFigureWord(spoken[i + 1].word))
+            spoken[i].word = "number";
+
+    static const auto sayings = [] {
+        std::vector<std::pair<std::vector<std::string>, std::string_view>> list;
+        for (const auto& [from, to] : kSameSaying)
+            list.emplace_back(splitBlanks(from), to);
+        return list;
+    }();
+    std::vector<SpokenWord> out;
+    std::size_t i = 0;
+    while (i < spoken.size()) {
+        bool replaced = false;
+        for (const auto& [fromWords, to] : sayings) {
+            if (i + fromWords.size() > spoken.size()) continue;
+            bool match = true;
+            for (std::size_t k = 0; k < fromWords.size() && match; ++k)
+                match = spoken[i + k].word == fromWords[k];
+            if (!match) continue;
+            for (auto& w : splitBlanks(to)) {
+                SpokenWord sw = spoken[i];
+                sw.word = std::move(w);
+                sw.pause = 0;
+                out.push_back(std::move(sw));
+            }
+            out.back().pause = spoken[i + fromWords.size() - 1].pause;
+            i += fromWords.size();
+            replaced = true;
+            break;
+        }
+        if (replaced) continue;
+        // A unit after a figure (or after another unit of the same number)
+        // says nothing the figures do not.
+        if (isUnit(spoken[i].word) && !out.empty() &&
+            (isFigureWord(out.back().word) || out.back().word == "decimal")) {
+            if (spoken[i].pause) out.back().pause = spoken[i].pause;
+            while (i < spoken.size() && isUnit(spoken[i].word))
+                ++i;
+            continue;
+        }
+        // A number by its value: "007" is "7", but "0" stays.
+        const bool startsNumber =
+            out.empty() || !(isFigureWord(out.back().word) || out.back().word == "decimal");
+        if (spoken[i].word == "zero" && startsNumber && i + 1 < spoken.size() &&
+            isFigureWord(spoken[i + 1].word)) {
+            ++i;
+            continue;
+        }
+        out.push_back(spoken[i++]);
+    }
+    return out;
 }
 
 std::vector<std::string> wordList(const std::vector<SpokenWord>& words) {

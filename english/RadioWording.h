@@ -26,6 +26,7 @@ struct SpokenWord {
     std::string word;    // folded, as spoken and compared
     std::string written; // the written token it comes from, punctuation removed
     char pause = 0;      // ',' or '.' when the written token ended a phrase or sentence
+    int token = 0;       // the number of the written token in the text
 };
 
 // A word the voice should say differently from how it is spelt, and what it
@@ -41,6 +42,22 @@ std::string foldWord(std::string_view word);
 
 // The words of a text as they are spoken.
 std::vector<SpokenWord> spokenWords(std::string_view text, Language language = Language::English);
+
+// The words of a text as an answer is compared with its model: the spoken
+// words with the forms the exam takes as the same brought to one ("ETA" and
+// "expected time of arrival", "SW" and "south west", "SILENCE FINI" and
+// "SEELONCE FEENEE", "No. 4" and "number 4", "Bremen Rescue" with or without
+// "Radio"), the units after a number and the zeros before it left out, so
+// that "54 30 N", "54°30'N", "7°15'E", "007°15'E", "12 kts" and "12"
+// compare by their value.
+std::vector<SpokenWord> comparedWords(std::string_view text, Language language = Language::English);
+
+// The text the words from begin to end were made from, as it was written:
+// each written token once, joined by blanks ("54°50'N 007°15'E").
+std::string writtenText(const std::vector<SpokenWord>& words, std::size_t begin, std::size_t end);
+
+// Whether a folded word is one of the figures "zero" to "nine".
+bool isFigureWord(std::string_view word);
 
 // Just the folded words.
 std::vector<std::string> wordList(const std::vector<SpokenWord>& words);

@@ -2,6 +2,8 @@
 
 #include "PhoneticAlphabet.h"
 
+#include <algorithm>
+
 namespace brelvox::english {
 namespace {
 
@@ -11,13 +13,14 @@ std::string upper(std::string text) {
     return text;
 }
 
-// Words of a typed text: everything but letters and digits separates.
+// Words of a typed text, folded: everything but letters and digits
+// separates.
 std::vector<std::string> typedWords(std::string_view typed) {
     std::vector<std::string> words;
     std::string current;
     const auto flush = [&] {
-        const std::string folded = foldWord(current);
-        if (!folded.empty()) words.push_back(canonicalSpellingWord(folded));
+        std::string folded = foldWord(current);
+        if (!folded.empty()) words.push_back(std::move(folded));
         current.clear();
     };
     for (char c : typed) {
@@ -84,7 +87,32 @@ Alignment checkWrittenDown(std::string_view item, std::string_view typed) {
 }
 
 Alignment checkSpelt(std::string_view item, std::string_view typed) {
-    return alignWords(spellingWordsOf(item), typedWords(typed), false);
+    const auto written = typedWords(typed);
+    std::vector<std::string> canonical;
+    for (const auto& w : written)
+        canonical.push_back(canonicalSpellingWord(w));
+    Alignment a = alignWords(spellingWordsOf(item), canonical, false);
+    // Two halves run together ("x ray") keep what the alignment made of them.
+    for (auto& w : a.words)
+        if (w.typedCount == 1 && w.typedAt < written.size()) w.typed = written[w.typedAt];
+    return a;
+}
+
+bool spellingPassed(const Alignment& a) {
+    return a.maxPoints > 0 && a.points == a.maxPoints &&
+           std::all_of(a.words.begin(), a.words.end(),
+                       [](const AlignedWord& w) { return w.mark == WordMark::Right; });
+}
+
+std::string preferredForms(const Alignment& a) {
+    std::string out;
+    for (const auto& w : a.words) {
+        if (w.mark != WordMark::Right || w.typed == w.expected || w.typedCount != 1) continue;
+        if (canonicalSpellingWord(w.typed) == w.typed) continue; // "x ray" and the like
+        if (!out.empty()) out += ", ";
+        out += upper(w.typed) + " → " + upper(w.expected);
+    }
+    return out;
 }
 
 } // namespace brelvox::english

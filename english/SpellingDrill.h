@@ -30,7 +30,17 @@ std::string spellingLine(std::string_view item);
 Alignment checkWrittenDown(std::string_view item, std::string_view typed);
 
 // The learner spelt the item: compared code word by code word, in any
-// case, with the usual other spellings ("alpha", "x-ray") taken as right.
+// case, with the usual other spellings ("alpha", "x-ray", "three", "nine",
+// "nadazero") taken as right. The marks keep the words as the learner wrote
+// them beside the preferred code words.
 Alignment checkSpelt(std::string_view item, std::string_view typed);
+
+// A spelling passes when every letter and figure is spelt by a recognised
+// word, and nothing else was added: one wrong letter makes another name.
+bool spellingPassed(const Alignment& a);
+
+// The recognised words the learner used in place of the preferred ones,
+// "THREE → TREE, NINE → NINER"; empty when there are none.
+std::string preferredForms(const Alignment& a);
 
 } // namespace brelvox::english

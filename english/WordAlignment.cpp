@@ -1,6 +1,7 @@
 #include "WordAlignment.h"
 
 #include "PhoneticAlphabet.h"
+#include "RadioWording.h"
 
 #include <algorithm>
 #include <array>
@@ -20,13 +21,6 @@ constexpr int kCostSwapped = 2;
 
 constexpr std::size_t kMaxTypedPerSaid = 3;
 constexpr std::size_t kMaxTypedBeyond = 50;
-
-constexpr std::array<std::string_view, 10> kNumberWords = {"zero", "one", "two",   "three", "four",
-                                                           "five", "six", "seven", "eight", "nine"};
-
-bool isNumberWord(std::string_view w) {
-    return std::find(kNumberWords.begin(), kNumberWords.end(), w) != kNumberWords.end();
-}
 
 // Edit distance with transposed neighbours counted as one edit.
 int editDistance(std::string_view a, std::string_view b) {
@@ -76,7 +70,7 @@ int Alignment::count(WordMark mark) const {
 
 bool misspeltWord(std::string_view expected, std::string_view typed) {
     if (expected == typed) return false;
-    if (isNumberWord(expected) && isNumberWord(typed)) return false;
+    if (isFigureWord(expected) && isFigureWord(typed)) return false;
     const std::size_t length = std::max(expected.size(), typed.size());
     if (std::min(expected.size(), typed.size()) < 2) return false;
     if (length <= 3) {
@@ -138,6 +132,8 @@ Alignment alignWords(const std::vector<std::string>& expected,
     a.maxPoints = 2 * static_cast<int>(n);
     std::size_t i = 0, j = 0;
     while (i < n || j < m) {
+        const std::size_t entries = a.words.size();
+        const std::size_t i0 = i, j0 = j;
         switch (step[i][j]) {
         case Step::Right:
             a.words.push_back({WordMark::Right, expected[i++], typed[j++]});
@@ -187,9 +183,19 @@ Alignment alignWords(const std::vector<std::string>& expected,
             a.points -= 1;
             break;
         }
+        // Each entry of this step gets its place; two swapped words one each.
+        const std::size_t made = a.words.size() - entries;
+        for (std::size_t e = entries; e < a.words.size(); ++e) {
+            auto& w = a.words[e];
+            const std::size_t part = e - entries;
+            w.expectedAt = i0 + (made > 1 ? part : 0);
+            w.expectedCount = made > 1 ? 1 : i - i0;
+            w.typedAt = j0 + (made > 1 ? part : 0);
+            w.typedCount = made > 1 ? 1 : j - j0;
+        }
     }
     for (std::size_t k = m; k < typed.size(); ++k) {
-        a.words.push_back({WordMark::Extra, {}, typed[k]});
+        a.words.push_back({WordMark::Extra, {}, typed[k], n, 0, k, 1});
         a.points -= 1;
     }
     a.points = std::max(0, a.points);

@@ -23,6 +23,10 @@ struct AlignedWord {
     WordMark mark;
     std::string expected; // empty for Extra
     std::string typed;    // empty for Missing
+    // Where the entry stands in the two word lists: the words of expected
+    // from expectedAt on (expectedCount of them), and so for typed.
+    std::size_t expectedAt = 0, expectedCount = 0;
+    std::size_t typedAt = 0, typedCount = 0;
 };
 
 struct Alignment {

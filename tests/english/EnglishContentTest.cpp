@@ -4,6 +4,7 @@
 // dictionary (CMUdict) or has a pronunciation in the file. The voice's own
 // dictionary was made from CMUdict and keeps only the words its spelling
 // rules would say wrong, so a word of CMUdict is one the voice says right.
+#include "DictationCheck.h"
 #include "EnglishTexts.h"
 #include "ModelTranslation.h"
 #include "RadioWording.h"
@@ -35,6 +36,28 @@ TEST(EnglishContent, TextsAreCompleteAndWellFormed) {
     EXPECT_GE(texts.messages.size(), 40u);
     EXPECT_GE(texts.germanTexts.size(), 20u);
     EXPECT_GE(texts.spelling.size(), 20u);
+}
+
+// Each model is an answer that passes with every key phrase found, and each
+// message written down as said passes the dictation with every key item
+// right: a key phrase or item the checks could not find would fail every
+// learner.
+TEST(EnglishContent, EveryModelPassesItsOwnCheck) {
+    const EnglishTexts texts = shipped();
+    for (const auto* list : {&texts.messages, &texts.germanTexts})
+        for (const auto& t : *list) {
+            const bool intoGerman = t.id[0] == 'E';
+            const auto model = parseModelTranslation(intoGerman ? t.german : t.english);
+            ASSERT_TRUE(model) << t.id;
+            const auto check = checkTranslation(*model, model->plain(),
+                                                intoGerman ? Language::German : Language::English);
+            EXPECT_EQ(check.foundCount, check.total()) << t.id;
+            EXPECT_TRUE(check.passed()) << t.id;
+            if (!intoGerman) continue;
+            const DictationCheck dictation = checkDictation(t, t.english);
+            EXPECT_TRUE(dictation.passed()) << t.id;
+            EXPECT_EQ(dictation.alignment.points, dictation.alignment.maxPoints) << t.id;
+        }
 }
 
 // The words of CMUdict ("word PHONES", variants as "word(2) PHONES").
@@ -98,6 +121,22 @@ stray text
              "spelling item 'DB2345' twice",
          })
         EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
+    // Key items: named rightly, standing in the message, and only there.
+    const EnglishTexts keyed = parseEnglishTexts(
+        "[E01 mayday]\nen: MAYDAY Lucy 54°30'N\nkey: identity Lucy; position 54°20'N\n"
+        "de: {identity: Lucy} {b}\n[E02 mayday]\nen: x\nkey: size large\nde: {a} {b}\n"
+        "[D01 mayday]\nde: y\nkey: identity y\nen: {identity: y} {b}\n");
+    const std::string keyFaults = joined(checkEnglishTexts(keyed, {}));
+    for (const char* expected : {
+             "E01: key item '54°20'N' is not in the message",
+             "line 7: unknown key item 'size'",
+             "E02: the message has no key: line",
+             "E02: the model translation marks no key item",
+             "D01: a key: line belongs to an English message",
+         })
+        EXPECT_NE(keyFaults.find(expected), std::string::npos) << expected << "\nin:\n"
+                                                               << keyFaults;
+    EXPECT_EQ(keyFaults.find("key item 'Lucy'"), std::string::npos) << keyFaults;
     // Words outside the dictionary need a pronunciation.
     const EnglishTexts words = parseEnglishTexts("[E01 mayday]\nen: zorbl quux\nde: {a} {b}\n");
     const std::string unknown = joined(

@@ -78,10 +78,10 @@ TEST_F(EnglishTrainerTest, DictationIsSpokenTwiceMarkedThenTranslated) {
     EXPECT_EQ(panel().alignment->count(WordMark::Missing), 0);
     EXPECT_EQ(panel().sourceText, trainer->currentText()->english);
     EXPECT_TRUE(panel().passed);
-    EXPECT_EQ(panel().verdict, "Diktat: 37 von 38 Punkten (97 %): bestanden.");
+    EXPECT_EQ(panel().verdict, "Diktat: 31 von 32 Punkten (96 %): bestanden.");
     ASSERT_EQ(view.results.size(), 1u);
     EXPECT_EQ(view.results[0],
-              (LearnerResult{"2026-06-01T12:00:00", "english-dictation", "E01", 37, 38, true}));
+              (LearnerResult{"2026-06-01T12:00:00", "english-dictation", "E01", 31, 32, true}));
     EXPECT_FALSE(panel().canCheck);
     EXPECT_TRUE(panel().canTranslate);
 

@@ -121,7 +121,7 @@ TEST_F(EnglishWindowTest, WalksADictationAndItsTranslation) {
                         "54°30'N 007°15'O. Feuer nach Explosion. Wir brauchen sofort Hilfe."));
     QTest::keyClick(child<QPlainTextEdit>("answerEdit"), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(result->toPlainText().contains("Musterübersetzung"));
-    EXPECT_TRUE(child<QLabel>("verdictLabel")->text().startsWith("7 von 10 Schlüsselbegriffen"))
+    EXPECT_TRUE(child<QLabel>("verdictLabel")->text().contains("von 9 Schlüsselbegriffen"))
         << child<QLabel>("verdictLabel")->text().toStdString();
     kept = readLearnerResults(results());
     ASSERT_EQ(kept.size(), 2u);

@@ -2,6 +2,7 @@
 // file and what the learner types. Seeds and a fixed series of mutations of
 // them, so every build (and the sanitizer build) runs the readers and the
 // comparison on it; nothing may crash or break its own rules.
+#include "DictationCheck.h"
 #include "EnglishTexts.h"
 #include "LearnerResults.h"
 #include "ModelTranslation.h"
@@ -53,12 +54,16 @@ TEST(HostileInput, TheResultsReaderAfterAnyDamage) {
 
 TEST(HostileInput, WhateverTheLearnerTypes) {
     const auto said = wordList(spokenWords(kMessage));
-    const auto model = parseModelTranslation("{MAYDAY}, {Position 54°30' N}, {DJ2345}");
+    const auto model =
+        parseModelTranslation("{MAYDAY}, {position: Position 54°30' N}, {identity: DJ2345}");
+    RadioText text{"E01", "mayday", kMessage, "", {}, 1};
+    text.keys = {{KeyItem::Position, "54°30'N 007°15'E"}, {KeyItem::Time, "1430 UTC"}};
     replay({kMessage, "äöüß ÄÖÜ é \xFF\xFE \xC3", ""}, [&](const std::string& typed) {
         const Alignment a = alignWords(said, wordList(spokenWords(typed)));
         EXPECT_LE(a.points, a.maxPoints);
         EXPECT_GE(a.points, 0);
-        checkTranslation(*model, typed, Language::German);
+        EXPECT_EQ(checkDictation(text, typed).keys.size(), 2u);
+        EXPECT_EQ(checkTranslation(*model, typed, Language::German).keys.size(), 2u);
         checkSpelt("DB 2345", typed);
         checkWrittenDown("DB 2345", typed);
     });
@@ -68,6 +73,11 @@ TEST(HostileInput, WhateverTheLearnerTypes) {
     EXPECT_EQ(pasted.count(WordMark::Extra) + pasted.count(WordMark::Wrong),
               static_cast<int>(book.size()));
     EXPECT_EQ(pasted.points, 0);
+    std::string pastedText;
+    for (int i = 0; i < 20000; ++i)
+        pastedText += "position 54 30 N keine ";
+    EXPECT_FALSE(checkDictation(text, pastedText).passed());
+    EXPECT_FALSE(checkTranslation(*model, pastedText, Language::German).passed());
 }
 
 } // namespace

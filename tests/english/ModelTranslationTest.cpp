@@ -49,10 +49,14 @@ TEST(ModelTranslation, GermanTranslationFindsPhrasesWhateverTheWording) {
         {"Mayday, hier ist die Segelyacht Lucy. Position 54 Grad 30 Minuten Nord. Feuer an Bord, "
          "ich benötige sofortige Hilfe. 4 Personen an Bord.",
          {true, true, true, true, true, true}},
-        // Other order, other wording, slips of ending and spelling.
-        {"mayday. Brand an Bord auf Segeljacht Lucy bei 54°30'N, sofortiger Hilfe benötigt, vier "
-         "Personen",
+        // Other order of the phrases, other wording, slips of ending and
+        // spelling, a word between; a phrase's own words out of order do
+        // not count.
+        {"mayday. Brand an Bord auf Segeljacht Lucy bei 54°30'N, benötige dringend sofortiger "
+         "Hilfe, vier Personen",
          {true, true, true, true, true, true}},
+        {"MAYDAY, Segelyacht Lucy, 54°30'N, Feuer an Bord, sofortige Hilfe benötigt, 4 Personen",
+         {true, true, true, true, false, true}},
         // A wrong position, no help asked, the people missing.
         {"MAYDAY Segelyacht Lucy Position 54°20'N, Feuer an Bord",
          {true, true, false, true, false, false}},
@@ -65,7 +69,7 @@ TEST(ModelTranslation, GermanTranslationFindsPhrasesWhateverTheWording) {
     const auto all = checkTranslation(*model, cases[0].answer, Language::German);
     EXPECT_EQ(all.foundCount, 6);
     EXPECT_TRUE(all.passed());
-    EXPECT_FALSE(checkTranslation(*model, cases[2].answer, Language::German).passed());
+    EXPECT_FALSE(checkTranslation(*model, cases[3].answer, Language::German).passed());
 }
 
 TEST(ModelTranslation, EnglishTranslationToleratesCasePunctuationAndNumbers) {

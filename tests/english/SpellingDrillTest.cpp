@@ -74,7 +74,7 @@ const DrillCase kSpelt[] = {
     {"DB 2345", "DELTA BRAVO TWO TREE FOUR FIFE", "======", 12},
     // The usual other spellings are right, in any case and with any separator.
     {"AJW X", "alpha, Juliet, whisky - x-ray", "====", 8},
-    {"N9", "november nine", "=~", 3},      // NINER, not nine: a slip
+    {"N9", "november nine", "==", 4},      // NINE as well as NINER
     {"C3", "charly tree", "~=", 3},        // CHARLIE misspelt
     {"DB", "DELTA DELTA BRAVO", "=+=", 3}, // an extra code word
     {"DB", "BRAVO DELTA", "<>", 2},        // the other order
