@@ -242,6 +242,11 @@ TEST_F(ChoiceWindow, LeavingASheetReturnsToTheExamWindowAndNeverEndsTheProgram) 
             return false;
         }
         ++asked;
+        // A question that is a window of its own (no owner) and may end the
+        // program is what ended it: its closing left no other window that
+        // counts, the program window being hidden.
+        EXPECT_TRUE(modal->parentWidget() || !modal->testAttribute(Qt::WA_QuitOnClose))
+            << "the question counts as a window of the program's own";
         const QString answer = step == 1 ? QStringLiteral("&Nein") : QStringLiteral("&Ja");
         for (auto* b : modal->findChildren<QPushButton*>())
             if (b->text() == answer) b->click();
