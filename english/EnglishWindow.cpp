@@ -353,8 +353,12 @@ void EnglishWindow::render() {
     sourceLabel->setText(qt(p.sourceLabel));
     setShown({sourceLabel, sourceView}, !p.sourceLabel.empty());
     if (p.sourceText.empty() && p.stage == Stage::Dictating)
-        sourceView->setHtml(QStringLiteral("<i style=\"color:#55657a\">Die Meldung wird "
-                                           "gesprochen. Der Text erscheint nach dem Prüfen.</i>"));
+        sourceView->setHtml(
+            voiceAvailable()
+                ? QStringLiteral("<i style=\"color:#55657a\">Die Meldung wird gesprochen. Der "
+                                 "Text erscheint nach dem Prüfen.</i>")
+                : QStringLiteral("<i style=\"color:#55657a\">Ohne Sprachausgabe: „Text zeigen“ "
+                                 "zeigt die Meldung; lassen Sie sie sich vorlesen.</i>"));
     else if (p.stage == Stage::WritingDown)
         sourceView->setHtml(QStringLiteral("<i style=\"color:#55657a\">Hören Sie zu: Der Name "
                                            "erscheint nach dem Prüfen.</i>"));
@@ -379,6 +383,7 @@ void EnglishWindow::render() {
     showTextButton->setEnabled(p.canShowText);
 
     QString notice = qt(p.voiceNotice);
+    if (!notice.isEmpty() && !voiceAvailable()) notice = noVoiceNotice(p.mode);
     if (!speechProblem_.isEmpty()) notice = speechProblem_;
     for (const QString& problem : {textsProblem_, resultsProblem_})
         if (!problem.isEmpty()) notice += (notice.isEmpty() ? "" : "\n\n") + problem;
@@ -434,6 +439,24 @@ QString EnglishWindow::resultHtml() const {
         html += QStringLiteral("</p>");
     }
     return html;
+}
+
+QString EnglishWindow::noVoiceNotice(Mode mode) const {
+    // Why there is no voice, and what can be practised all the same.
+    QString notice = speaker_ ? speaker_->unavailableReason() : QString();
+    if (notice.isEmpty()) notice = QStringLiteral("Keine Sprachausgabe verfügbar.");
+    switch (mode) {
+    case Mode::Dictation:
+        return notice + QStringLiteral(" Das Diktat geht trotzdem: „Text zeigen“ zeigt die "
+                                       "Meldung (lassen Sie sie sich vorlesen); Mitschreiben, "
+                                       "Prüfen und Übersetzen bleiben.");
+    case Mode::IntoEnglish:
+        return notice + QStringLiteral(" Die Übersetzung ins Englische braucht keine "
+                                       "Sprachausgabe.");
+    case Mode::Spelling:
+        return notice + QStringLiteral(" Geübt wird nur das selbst Buchstabieren.");
+    }
+    return notice;
 }
 
 bool EnglishWindow::voiceAvailable() const {

@@ -59,6 +59,7 @@ private:
     void buildControls();
     void render();
     void onSpeechFailed(const QString& reason);
+    QString noVoiceNotice(Mode mode) const;
     QString resultHtml() const;
 
     QString programDir_;

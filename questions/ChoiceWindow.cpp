@@ -77,24 +77,48 @@ std::array<QString, kChoiceAnswers> shownAnswers(const ChoiceQuestion& q, const 
 
 AnswerChoices::AnswerChoices(QWidget* parent) : QWidget(parent), group_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("Answers"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 8, 4, 4);
-    column->setSpacing(12);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 8, 4, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(12);
+    grid->setColumnStretch(1, 1);
     // As easy to read as the question they answer.
     QFont f = font();
     f.setPointSizeF(f.pointSizeF() + 1.5);
     setFont(f);
     for (int i = 0; i < kChoiceAnswers; ++i) {
-        auto* b = new QRadioButton(this);
+        auto* b = new QRadioButton(QStringLiteral("%1)").arg(kLetters[i]), this);
         b->setObjectName(QStringLiteral("Answer%1").arg(kLetters[i]));
         b->setFocusPolicy(Qt::NoFocus);
         b->setCursor(Qt::PointingHandCursor);
+        // The answer's text wraps beside its button: a long answer makes
+        // the sheet taller, never wider than the screen.
+        auto* text = new QLabel(this);
+        text->setObjectName(QStringLiteral("AnswerText%1").arg(kLetters[i]));
+        text->setTextFormat(Qt::PlainText);
+        text->setWordWrap(true);
+        text->setCursor(Qt::PointingHandCursor);
+        text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        text->installEventFilter(this);
         buttons[static_cast<std::size_t>(i)] = b;
+        texts[static_cast<std::size_t>(i)] = text;
         group_->addButton(b, i);
-        column->addWidget(b);
+        grid->addWidget(b, i, 0, Qt::AlignTop);
+        grid->addWidget(text, i, 1);
     }
-    column->addStretch();
+    grid->setRowStretch(kChoiceAnswers, 1);
     connect(group_, &QButtonGroup::idClicked, this, &AnswerChoices::clicked);
+}
+
+bool AnswerChoices::eventFilter(QObject* watched, QEvent* e) {
+    // A click on an answer's text is a click on its button.
+    if (e->type() == QEvent::MouseButtonRelease)
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            if (watched == texts[i] && buttons[i]->isEnabled()) {
+                buttons[i]->click();
+                return true;
+            }
+    return QWidget::eventFilter(watched, e);
 }
 
 void AnswerChoices::present(const std::array<QString, kChoiceAnswers>& answers, int marked,
@@ -104,12 +128,11 @@ void AnswerChoices::present(const std::array<QString, kChoiceAnswers>& answers, 
     group_->setExclusive(false);
     for (int i = 0; i < kChoiceAnswers; ++i) {
         QRadioButton* b = buttons[static_cast<std::size_t>(i)];
-        // "&&" keeps an ampersand of the text from becoming a shortcut.
-        QString text = answers[static_cast<std::size_t>(i)];
-        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        b->setText(QStringLiteral("%1)  %2").arg(kLetters[i], text));
+        QLabel* text = texts[static_cast<std::size_t>(i)];
+        text->setText(answers[static_cast<std::size_t>(i)]);
         b->setChecked(i == marked);
         b->setEnabled(enabled);
+        text->setEnabled(enabled);
         // Colours and weight through palette and font: a style sheet here
         // would drop the larger font the answers inherit.
         QPalette colours = palette();
@@ -120,8 +143,10 @@ void AnswerChoices::present(const std::array<QString, kChoiceAnswers>& answers, 
         } else if (right >= 0 && i == marked) {
             colours.setColor(QPalette::WindowText, QColor(0xa0, 0x10, 0x18));
         }
-        b->setPalette(colours);
-        b->setFont(shown);
+        for (QWidget* w : std::initializer_list<QWidget*>{b, text}) {
+            w->setPalette(colours);
+            w->setFont(shown);
+        }
     }
     group_->setExclusive(true);
 }
@@ -146,7 +171,9 @@ TChoiceSheet::TChoiceSheet(QWidget* parent, const std::vector<ChoiceQuestion>& p
     auto* info = new QHBoxLayout;
     LabelNr = new QLabel(this);
     LabelNr->setObjectName(QStringLiteral("LabelNr"));
-    LabelArea = new QLabel(this);
+    // A long area name is shortened (in full in its tooltip) rather than
+    // widening the sheet past the screen.
+    LabelArea = new ElidedLabel(this);
     LabelArea->setObjectName(QStringLiteral("LabelArea"));
     LabelTime = new QLabel(this);
     LabelTime->setObjectName(QStringLiteral("LabelTime"));
@@ -377,6 +404,10 @@ TChoicePractice::TChoicePractice(QWidget* parent, const std::vector<ChoiceQuesti
     AreaList = new QComboBox(this);
     AreaList->setObjectName(QStringLiteral("AreaList"));
     AreaList->setFocusPolicy(Qt::NoFocus);
+    // The list is as wide as the window gives it; its longest area names
+    // are shortened in the closed list, never widen the window.
+    AreaList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    AreaList->setMinimumContentsLength(24);
     std::map<int, QString> areas;
     for (const auto& q : pool_)
         areas.emplace(q.bereichId, q.bereich);

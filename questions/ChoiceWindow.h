@@ -27,8 +27,8 @@ namespace quenlit {
 
 class WavePlayer;
 
-// The four answers as radio buttons, in their shown order; "A" to "D" in
-// front so the keys can be seen.
+// The four answers as radio buttons, in their shown order, "A)" to "D)" on
+// the buttons so the keys can be seen and the answer's text wrapped beside.
 class AnswerChoices : public QWidget {
     Q_OBJECT
 public:
@@ -38,9 +38,13 @@ public:
     void present(const std::array<QString, kChoiceAnswers>& answers, int marked, bool enabled,
                  int right = -1);
     std::array<QRadioButton*, kChoiceAnswers> buttons{};
+    std::array<QLabel*, kChoiceAnswers> texts{};
 
 signals:
     void clicked(int shownPosition);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QButtonGroup* group_;

@@ -499,7 +499,7 @@ void ExamRun::AuswBClick() {
                              : QDir(m_.UserDir).filePath(QLatin1String(kReportFileName));
     ReportClose how = ReportClose::Failed;
     if (!file.isEmpty() && writeReportFile(QFile::encodeName(file).toStdString(), in, f)) {
-        play(f.Passed ? 6 : 7);
+        if (!sheetInProgress(in)) play(f.Passed ? 6 : 7);
         how = view_.showReport(file);
     }
     if (how == ReportClose::Failed) {

@@ -38,6 +38,15 @@ struct Paragraph {
 
 const QString kTab = QStringLiteral("\t");
 
+} // namespace
+
+bool sheetInProgress(const ReportInput& in) {
+    return !in.EndedByExpiry && !in.Overtime && in.QuestionCount > 0 &&
+           in.Answered < in.QuestionCount;
+}
+
+namespace {
+
 // The body, paragraph by paragraph; reportLines() and reportRtf() both
 // read it, so the plain lines the tests expect are the lines written.
 std::vector<Paragraph> body(const ReportInput& in, const ReportFigures& f) {
@@ -58,21 +67,30 @@ std::vector<Paragraph> body(const ReportInput& in, const ReportFigures& f) {
           {kTab + QStringLiteral(" Prozent wurden erreicht")}})
         .secondTab = true;
     para({{kTab}}).halfPoints = 16;
-    switch (f.verdict()) {
-    case Verdict::Passed:
-        para({{kTab + QStringLiteral("Sie haben die Prüfung bestanden! "), true, false, 2},
-              {QStringLiteral("(Glückwunsch)"), false, false, 2}});
-        break;
-    case Verdict::Oral:
-        para({{kTab + QStringLiteral("Prüfung "), true, false, 6},
-              {QStringLiteral("nicht bestanden"), true, true, 6},
-              {QStringLiteral(", mündliche Nachprüfung erforderlich!"), true, false, 6}});
-        break;
-    case Verdict::Failed:
-        para({{kTab + QStringLiteral("Sie haben die Prüfung leider "), true, false, 6},
-              {QStringLiteral("nicht"), true, true, 6},
-              {QStringLiteral(" bestanden!"), true, false, 6}});
-        break;
+    if (sheetInProgress(in)) {
+        // Midway nothing is decided yet: a learner with 2 of 18 answers
+        // has not failed.
+        para({{kTab + QStringLiteral("Zwischenstand: noch %1 Frage(n) offen; bestanden oder nicht, "
+                                     "zeigt die Auswertung am Ende des Fragebogens.")
+                          .arg(f.Unanswered),
+               true, false, 2}});
+    } else {
+        switch (f.verdict()) {
+        case Verdict::Passed:
+            para({{kTab + QStringLiteral("Sie haben die Prüfung bestanden! "), true, false, 2},
+                  {QStringLiteral("(Glückwunsch)"), false, false, 2}});
+            break;
+        case Verdict::Oral:
+            para({{kTab + QStringLiteral("Prüfung "), true, false, 6},
+                  {QStringLiteral("nicht bestanden"), true, true, 6},
+                  {QStringLiteral(", mündliche Nachprüfung erforderlich!"), true, false, 6}});
+            break;
+        case Verdict::Failed:
+            para({{kTab + QStringLiteral("Sie haben die Prüfung leider "), true, false, 6},
+                  {QStringLiteral("nicht"), true, true, 6},
+                  {QStringLiteral(" bestanden!"), true, false, 6}});
+            break;
+        }
     }
     QString reason;
     if (f.NotAll && f.Over)

@@ -51,6 +51,11 @@ struct ReportFigures {
 
 ReportFigures evaluateRun(const ReportInput& in);
 
+// A report asked for in the middle of a sheet: questions still open, the
+// time neither over nor without limit run out. It tells the state so far,
+// never a verdict.
+bool sheetInProgress(const ReportInput& in);
+
 // The lines of the body as plain text, one entry per paragraph with a tab
 // where the document has one; what any reader of the file must show.
 QStringList reportLines(const ReportInput& in, const ReportFigures& f);

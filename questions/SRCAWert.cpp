@@ -2,10 +2,17 @@
 
 #include "RtfReader.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -84,9 +91,30 @@ TSRCAusw::TSRCAusw(QWidget* parent, const QString& file)
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { done(1); });
 
+    // The report to keep: on paper, or as a PDF file.
+    PrintB = new QPushButton(QStringLiteral("&Drucken..."), this);
+    PrintB->setObjectName(QStringLiteral("PrintB"));
+    PdfB = new QPushButton(QStringLiteral("Als &PDF speichern..."), this);
+    PdfB->setObjectName(QStringLiteral("PdfB"));
+    connect(PrintB, &QPushButton::clicked, this, &TSRCAusw::printReport);
+    connect(PdfB, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Auswertung als PDF speichern"),
+            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                .filePath(QStringLiteral("Auswertung.pdf")),
+            QStringLiteral("PDF-Dateien (*.pdf)"));
+        if (file.isEmpty()) return;
+        if (!saveReportPdf(Memo1->document(), file))
+            showErrorBox(this, QStringLiteral("Auswertung"),
+                         QStringLiteral("Die Datei konnte nicht geschrieben werden:\n%1")
+                             .arg(QDir::toNativeSeparators(file)));
+    });
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Memo1, 1);
     auto* row = new QHBoxLayout;
+    row->addWidget(PrintB);
+    row->addWidget(PdfB);
     row->addStretch();
     row->addWidget(BitBtn1);
     layout->addLayout(row);
@@ -110,6 +138,29 @@ TSRCAusw::TSRCAusw(QWidget* parent, const QString& file)
             "  \n  \n                Bei der Zusammenstellung der Auswertung ist ein Fehler "
             "aufgetreten!"));
     }
+}
+
+void TSRCAusw::printReport() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Auswertung drucken"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    Memo1->document()->print(&printer);
+}
+
+bool saveReportPdf(const QTextDocument* doc, const QString& file) {
+    {
+        QFile probe(file);
+        // The printer reports no failure of its own; a file that cannot be
+        // opened for writing is found out first.
+        if (!probe.open(QIODevice::WriteOnly)) return false;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    doc->print(&printer);
+    return QFileInfo(file).size() > 0;
 }
 
 ReportClose showReportDialog(QWidget* parent, const QString& file) {

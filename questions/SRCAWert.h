@@ -27,14 +27,20 @@ public:
 
     QTextEdit* Memo1;
     QPushButton* BitBtn1;
+    QPushButton* PrintB;
+    QPushButton* PdfB;
 
 private:
+    void printReport();
     bool loaded_ = false;
 };
 
 // Shows a written report until the learner closes it: how it was closed,
 // or Failed when it could not be read back.
 ReportClose showReportDialog(QWidget* parent, const QString& file);
+
+// Writes the report as a PDF file; false when the file cannot be written.
+bool saveReportPdf(const QTextDocument* doc, const QString& file);
 
 // A message box with one "OK", as the exam windows show their errors.
 void showErrorBox(QWidget* parent, const QString& caption, const QString& text);

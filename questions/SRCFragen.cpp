@@ -793,7 +793,23 @@ void TfrmSRCFragen::Einstellungen1Click() {
     dialog.exec();
 }
 
+bool TfrmSRCFragen::mayLeaveSheet() {
+    // A free-text sheet under way (running or paused) would be thrown
+    // away unscored; that is asked, never done by one stray click.
+    if (state_.ErrorFlag || !(run_.panel.PauseB || module_.Paused)) return true;
+    const QString caption = QStringLiteral(" Information");
+    const bool leave =
+        ShowModalMessage(QStringLiteral("Der Fragebogen ist noch nicht beendet.\n"
+                                        "Möchten Sie ihn abbrechen? Er wird dann nicht gewertet."),
+                         &caption, true, mbYesNo | mbIconQuestion | mbDefButton2,
+                         MessagePosition::MainWindowCenter) == mrYes;
+    syncClock();
+    return leave;
+}
+
 void TfrmSRCFragen::Beenden1Click() {
+    if (!mayLeaveSheet()) return;
+    leaveAsked_ = true;
     close();
 }
 
@@ -919,11 +935,27 @@ void TfrmSRCFragen::showEvent(QShowEvent* e) {
         this,
         [this] {
             if (state_.ShowCount < 2) {
-                showMaximized();
+                maximiseWithinLimits();
                 state_.ShowCount = 2;
             }
         },
         Qt::QueuedConnection);
+}
+
+void TfrmSRCFragen::maximiseWithinLimits() {
+    // A screen larger than the window may grow keeps it at its largest
+    // size in the middle of the program's screen: maximised, the window
+    // system would put it in a corner over an empty desktop.
+    const QScreen* s = screen();
+    const QRect area = s ? s->availableGeometry() : QRect();
+    if (area.isEmpty() || (maximumWidth() >= area.width() && maximumHeight() >= area.height())) {
+        showMaximized();
+        return;
+    }
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize size = maximumSize().boundedTo(area.size() - frame);
+    resize(size);
+    move(area.center() - QRect(QPoint(0, 0), size + frame).center());
 }
 
 void TfrmSRCFragen::resizeEvent(QResizeEvent* e) {
@@ -991,6 +1023,11 @@ void TfrmSRCFragen::placeOverlays() {
 }
 
 void TfrmSRCFragen::closeEvent(QCloseEvent* e) {
+    // The window's own close box asks as "Beenden" does.
+    if (!closedOnce_ && e->spontaneous() && !leaveAsked_ && !mayLeaveSheet()) {
+        e->ignore();
+        return;
+    }
     if (!closedOnce_) {
         closedOnce_ = true;
         for (const auto t : {ExamTimer::Timer1, ExamTimer::Timer2, ExamTimer::Timer3})

@@ -216,6 +216,8 @@ private:
     void provideCatalogue();
     void applyFontSizes();
     void placeOverlays();
+    // Maximised, or on a screen larger than its limits, centred at them.
+    void maximiseWithinLimits();
     bool programDirUsable() const;
     // Shows what the run has written into its panel, then arms the clock
     // for the run's next timer.
@@ -230,6 +232,8 @@ private:
     // timer switched on now counts from now.
     void syncClock() { clock_.sync(); }
     QObject* firstKeyReceiver();
+    // Whether the window may close now: asks when a sheet is under way.
+    bool mayLeaveSheet();
 
     ModuleState& module_;
     ExamEnvironment environment_;
@@ -241,6 +245,7 @@ private:
     WavePlayer* player_;
     RunClock clock_;
     bool closedOnce_ = false;
+    bool leaveAsked_ = false;
 };
 
 // Shows the window modally and returns when it has been closed (or destroyed).

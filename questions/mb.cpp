@@ -63,7 +63,12 @@ QPixmap iconPixmap(MessageIcon icon) {
 
 class MessageForm : public QDialog {
 public:
-    MessageForm() : QDialog(nullptr) {}
+    // On the window that asks: a question without an owner would be a
+    // window of its own, and closing it while the program's main window
+    // is hidden would count as closing the program's last window.
+    explicit MessageForm(QWidget* owner) : QDialog(owner) {
+        setAttribute(Qt::WA_QuitOnClose, false);
+    }
     int escapeResult = mrNone;
 
 protected:
@@ -130,7 +135,9 @@ int ShowModalMessage(const MessageRequest& r) {
     const DecodedStyle style = decodeMessageStyle(r.style);
     if (!style.valid) return mrNone;
 
-    MessageForm form;
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner) owner = QApplication::activeWindow();
+    MessageForm form(owner);
     form.setObjectName(QStringLiteral("ModalMessage"));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (r.stayOnTop) flags |= Qt::WindowStaysOnTopHint;
@@ -236,7 +243,6 @@ int ShowModalMessage(const MessageRequest& r) {
         buttons[0]->setFocus();
     }
 
-    QWidget* owner = QApplication::activeWindow();
     QRect area = QGuiApplication::primaryScreen()
                      ? QGuiApplication::primaryScreen()->availableGeometry()
                      : QRect(0, 0, 800, 600);

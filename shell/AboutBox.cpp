@@ -10,20 +10,30 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <array>
+#include <cstddef>
+
 namespace brelvox {
 namespace {
 
-// "Version 1.0.0 (2026)", each byte XOR 0x5A, so the text is not found by a
-// plain search of the program file.
-constexpr unsigned char kScrambledVersion[] = {0x0C, 0x3F, 0x28, 0x29, 0x33, 0x35, 0x34,
-                                               0x7A, 0x6B, 0x74, 0x6A, 0x74, 0x6A, 0x7A,
-                                               0x72, 0x68, 0x6A, 0x68, 0x6C, 0x73};
+// The build's version, scrambled (each byte XOR 0x5A) while compiling, so
+// the text is not found by a plain search of the program file.
+template <std::size_t N> struct Scrambled { std::array<unsigned char, N - 1> bytes{}; };
+
+template <std::size_t N> consteval Scrambled<N> scramble(const char (&plain)[N]) {
+    Scrambled<N> out;
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        out.bytes[i] = static_cast<unsigned char>(plain[i] ^ 0x5A);
+    return out;
+}
+
+constexpr auto kScrambledVersion = scramble("Version " BRELVOX_VERSION " (2026)");
 
 } // namespace
 
 QString AboutBox::versionText() {
     QByteArray plain;
-    for (const unsigned char b : kScrambledVersion)
+    for (const unsigned char b : kScrambledVersion.bytes)
         plain.append(char(b ^ 0x5A));
     return QString::fromLatin1(plain);
 }

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,8 +133,29 @@ void ConfigDialog::store() {
     accept();
 }
 
+bool ConfigDialog::passesCountKey(int key) {
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ConfigDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) return true;
+    // Nothing can be typed into the count (a digit, a deletion, a paste):
+    // it changes by its arrows only, with the mouse or the arrow keys. The
+    // keys that leave the field, close the dialog or step the count pass.
+    if (event->type() == QEvent::KeyPress && !passesCountKey(static_cast<QKeyEvent*>(event)->key()))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

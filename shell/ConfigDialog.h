@@ -27,6 +27,9 @@ public:
     // The largest exercise count "aufgabe.gms" allows: its section lines
     // minus one, kept within 1..159; 159 without the file.
     static int exerciseUpperBound(const QString& exerciseFile);
+    // Whether a key reaches the count's field: the keys that move on, close
+    // the dialog or step the count, and none that would type into it.
+    static bool passesCountKey(int key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace brelvox {
 
@@ -38,16 +39,35 @@ ExerciseBar::ExerciseBar(ControllerHost& host, PowerSwitch* power, QWidget* pare
       power_(power) {
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("Panel12"));
-    setFixedHeight(100);
+    // Tall enough for the longest list of a task without scrolling on a
+    // wide screen: a blank line, the four task lines and the score line of
+    // the series before.
+    setFixedHeight(kHeight);
     FRGBut_ = new QPushButton(this);
     FRGBut_->setObjectName(QStringLiteral("FRGBut"));
     EndFrg_ = new QPushButton(QStringLiteral("Fragen Ende"), this);
     EndFrg_->setObjectName(QStringLiteral("EndFrg"));
     check_ = new QPushButton(QStringLiteral("Pr\u00fcfen"), this);
     check_->setObjectName(QStringLiteral("CheckBut"));
-    check_->setToolTip(QStringLiteral("Zeigt, ob die Aufgabe richtig gel\u00f6st ist"));
-    for (auto* b : {FRGBut_, EndFrg_, check_})
-        b->setFocusPolicy(Qt::NoFocus);
+    // Focus stops for Tab (Space presses), each with its Alt key: the
+    // caption of the first button comes from the series, so the keys are
+    // shortcuts of their own rather than mnemonics of the captions.
+    FRGBut_->setToolTip(QStringLiteral("Nächste DSC-Aufgabe (Alt+A)"));
+    EndFrg_->setToolTip(QStringLiteral("Die Aufgabenreihe beenden (Alt+E)"));
+    check_->setToolTip(QStringLiteral("Zeigt, ob die Aufgabe richtig gel\u00f6st ist (Alt+P)"));
+    power_->setToolTip(QStringLiteral("Hauptschalter\ndes Controllers (Alt+H)"));
+    const std::pair<QAbstractButton*, QKeySequence> keys[] = {
+        {FRGBut_, QKeySequence(Qt::ALT | Qt::Key_A)},
+        {check_, QKeySequence(Qt::ALT | Qt::Key_P)},
+        {EndFrg_, QKeySequence(Qt::ALT | Qt::Key_E)},
+        {power_, QKeySequence(Qt::ALT | Qt::Key_H)}};
+    for (const auto& [b, key] : keys) {
+        b->setFocusPolicy(Qt::TabFocus);
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, b, [b] {
+            if (b->isEnabled()) b->click();
+        });
+    }
     M3_ = new QListWidget(this);
     M3_->setObjectName(QStringLiteral("M3"));
     M3_->setFocusPolicy(Qt::NoFocus);
@@ -105,7 +125,7 @@ void ExerciseBar::refresh() {
     for (const auto& line : bar.lines) {
         auto* item = new QListWidgetItem(toQt(line.text), M3_);
         item->setForeground(colourOf(line.colour));
-        item->setSizeHint(QSize(0, 16));
+        item->setSizeHint(QSize(0, kLineHeight));
     }
     // The verdict is below the task lines, often below the visible part.
     if (exercise_->verdict()) M3_->scrollToBottom();

@@ -23,6 +23,10 @@ public:
     ExerciseBar(ControllerHost& host, PowerSwitch* power, QWidget* parent);
     ~ExerciseBar() override;
 
+    // Height of a list line, and of the bar: six lines and the list's frame.
+    static constexpr int kLineHeight = 16;
+    static constexpr int kHeight = 6 * kLineHeight + 12;
+
     ExerciseMode& exercise() { return *exercise_; }
     QPushButton* FRGBut() const { return FRGBut_; }
     QPushButton* EndFrg() const { return EndFrg_; }

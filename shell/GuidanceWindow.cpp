@@ -3,6 +3,7 @@
 #include "TextCodec.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -99,6 +100,16 @@ void GuidanceWindow::showList(const GuideList& list) {
     }
     if (list.size) resize(list.size->width, list.size->height);
     ToMe_->setFocus();
+}
+
+void GuidanceWindow::keyPressEvent(QKeyEvent* e) {
+    // Esc closes it when it has the focus; otherwise the keys are the
+    // controller's.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void GuidanceWindow::closeEvent(QCloseEvent* e) {

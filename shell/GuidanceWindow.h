@@ -22,6 +22,13 @@ public:
 
     QListWidget* FRList() const { return FRList_; }
 
+    // The size the topic asked for, before the learner's own size, and
+    // where the program put the window: what differs, the learner chose.
+    void setTopicSize(QSize size) { topicSize_ = size; }
+    QSize topicSize() const { return topicSize_; }
+    void setPlacedAt(QPoint place) { placedAt_ = place; }
+    QPoint placedAt() const { return placedAt_; }
+
     // The colour a line's digit gives; invalid for a digit that keeps the
     // list's own colour.
     static QColor lineColour(int digit);
@@ -31,10 +38,13 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QListWidget* FRList_;
     QPushButton* ToMe_;
+    QSize topicSize_;
+    QPoint placedAt_;
 };
 
 } // namespace brelvox

@@ -1,5 +1,8 @@
 #include "Layout.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace brelvox {
 
 ExerciseBarGeometry exerciseBarGeometry(QSize bar, int buttonWidth, int switchWidth) {
@@ -32,6 +35,47 @@ QTransform designTransform(QSize widget, QSize design) {
         std::min(widget.width() / qreal(design.width()), widget.height() / qreal(design.height()));
     return QTransform(s, 0, 0, s, (widget.width() - design.width() * s) / 2,
                       (widget.height() - design.height() * s) / 2);
+}
+
+QRect drawnRect(QSize widget, QSize design) {
+    return designTransform(widget, design)
+        .mapRect(QRectF(QPointF(0, 0), QSizeF(design)))
+        .toAlignedRect();
+}
+
+QPoint placeClearOf(QRect screen, const std::vector<QRect>& keepFree, QSize frame,
+                    QPoint preferred) {
+    constexpr int gap = 4;
+    const auto onScreen = [&](QPoint p) {
+        return QPoint(std::clamp(p.x(), screen.left(),
+                                 std::max(screen.left(), screen.right() + 1 - frame.width())),
+                      std::clamp(p.y(), screen.top(),
+                                 std::max(screen.top(), screen.bottom() + 1 - frame.height())));
+    };
+    // Beside, above or below each rectangle, and at the screen's edges.
+    std::vector<int> xs{preferred.x(), screen.left(), screen.right() + 1 - frame.width()};
+    std::vector<int> ys{preferred.y(), screen.top(), screen.bottom() + 1 - frame.height()};
+    for (const QRect& r : keepFree) {
+        xs.insert(xs.end(), {r.right() + 1 + gap, r.left() - gap - frame.width(), r.left()});
+        ys.insert(ys.end(), {r.bottom() + 1 + gap, r.top() - gap - frame.height(), r.top()});
+    }
+    std::optional<QPoint> best;
+    long long bestDistance = 0;
+    for (const int x : xs)
+        for (const int y : ys) {
+            const QRect place(QPoint(x, y), frame);
+            if (!screen.contains(place)) continue;
+            if (std::any_of(keepFree.begin(), keepFree.end(),
+                            [&](const QRect& r) { return r.intersects(place); }))
+                continue;
+            const long long dx = x - preferred.x(), dy = y - preferred.y();
+            const long long distance = dx * dx + dy * dy;
+            if (!best || distance < bestDistance) {
+                best = QPoint(x, y);
+                bestDistance = distance;
+            }
+        }
+    return best ? *best : onScreen(preferred);
 }
 
 int largeFontsFor(double dotsPerInch) {

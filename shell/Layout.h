@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QTransform>
 
+#include <vector>
+
 namespace brelvox {
 
 struct ExerciseBarGeometry {
@@ -28,6 +30,16 @@ int taskbarHeight(QRect screenGeometry, QRect availableGeometry, bool autoHide);
 // Maps a picture drawn in a fixed design size onto a widget: uniformly
 // scaled to fit and centred.
 QTransform designTransform(QSize widget, QSize design);
+
+// The part of a widget that a picture drawn by designTransform covers.
+QRect drawnRect(QSize widget, QSize design);
+
+// Where a window of the given frame size goes on the screen's available
+// area so that it covers none of the rectangles to keep free: beside one
+// of them, the nearest such place to the preferred one. When the screen
+// has no such place, the preferred place, moved onto the screen.
+QPoint placeClearOf(QRect screen, const std::vector<QRect>& keepFree, QSize frame,
+                    QPoint preferred);
 
 // 3 at normal resolution, 1 above 115 pixels per inch.
 int largeFontsFor(double dotsPerInch);

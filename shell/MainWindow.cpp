@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -134,10 +135,16 @@ namespace {
 constexpr const char* kPowerOffHint =
     "Controller ist ausgeschaltet.\nBitte rechts unten mit Power\neinschalten.";
 
-QPushButton* toolButton(const QString& text, QWidget* parent) {
+// The page of the help that lists the keys of the windows.
+constexpr int kKeyboardHelpContext = 1000;
+
+// A focus stop for Tab (Space presses it) and its Alt key, named in its
+// tooltip; a click leaves the keyboard with the controller.
+QPushButton* toolButton(const QString& text, const QString& tip, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(Qt::TabFocus);
     b->setCursor(art::cursor(3));
+    b->setToolTip(tip);
     return b;
 }
 
@@ -188,6 +195,8 @@ void MainWindow::buildStartScreen() {
         b->setFlat(true);
         b->setCursor(art::cursor(3));
         b->setFocusPolicy(Qt::TabFocus);
+        // Enter presses the button that has the focus, as Space does.
+        b->setAutoDefault(true);
         b->setStyleSheet(
             QStringLiteral("QPushButton { color: #ffd400; background: transparent; border: none; "
                            "padding: 6px 24px; }"
@@ -195,9 +204,12 @@ void MainWindow::buildStartScreen() {
                            "QPushButton:focus { text-decoration: underline; }"));
         return b;
     };
-    TBtn1_ = makeBig(QStringLiteral("DSC - Controller"));
-    auto* progress = makeBig(QStringLiteral("Mein Lernstand"));
-    TBtn4_ = makeBig(QStringLiteral("Programm - Ende"));
+    TBtn1_ = makeBig(QStringLiteral("&DSC - Controller"));
+    auto* progress = makeBig(QStringLiteral("Mein &Lernstand"));
+    TBtn4_ = makeBig(QStringLiteral("Programm - &Ende"));
+    TBtn1_->setObjectName(QStringLiteral("TBtn1"));
+    progress->setObjectName(QStringLiteral("TBtnProgress"));
+    TBtn4_->setObjectName(QStringLiteral("TBtn4"));
     v->addWidget(TBtn1_, 0, Qt::AlignLeft);
     v->addWidget(progress, 0, Qt::AlignLeft);
     v->addWidget(TBtn4_, 0, Qt::AlignLeft);
@@ -206,6 +218,7 @@ void MainWindow::buildStartScreen() {
     connect(TBtn1_, &QPushButton::clicked, this, &MainWindow::TBtn1Click);
     connect(progress, &QPushButton::clicked, this, &MainWindow::Lernstand1Click);
     connect(TBtn4_, &QPushButton::clicked, this, &QWidget::close);
+    TBtn1_->setFocus();
 }
 
 void MainWindow::ensureWorkspace() {
@@ -229,13 +242,26 @@ void MainWindow::buildWorkspace() {
     bar->setAttribute(Qt::WA_StyledBackground);
     auto* h = new QHBoxLayout(bar);
     h->setContentsMargins(8, 6, 8, 6);
-    auto* Inhalt = toolButton(QStringLiteral("&Zurück zum Anfang"), bar);
-    auto* BitBtn2 = toolButton(QStringLiteral("Ihre Fragen ... ?"), bar);
-    solutionsButton_ = toolButton(QStringLiteral("&DSC-Lösungen"), bar);
-    auto* BitBtn10 = toolButton(QStringLiteral("&Info"), bar);
-    configButton_ = toolButton(QStringLiteral("&Konfiguration"), bar);
+    auto* Inhalt = toolButton(QStringLiteral("&Zurück zum Anfang"),
+                              QStringLiteral("Zurück zum Startbild (Alt+Z)"), bar);
+    auto* BitBtn2 = toolButton(
+        QStringLiteral("Ihre &Fragen ... ?"),
+        QStringLiteral("Prüfungsfragen, Vokabeltrainer und Englisch-Übungen (Alt+F)"), bar);
+    solutionsButton_ =
+        toolButton(QStringLiteral("&DSC-Lösungen"),
+                   QStringLiteral("Vorgeführte Lösungen und So geht's (Alt+D)"), bar);
+    auto* BitBtn10 =
+        toolButton(QStringLiteral("&Info"), QStringLiteral("Programminformationen (Alt+I)"), bar);
+    configButton_ = toolButton(QStringLiteral("&Konfiguration"),
+                               QStringLiteral("Controller und Programm einstellen (Alt+K)"), bar);
+    Inhalt->setObjectName(QStringLiteral("Inhalt"));
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    solutionsButton_->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn10->setObjectName(QStringLiteral("BitBtn10"));
+    configButton_->setObjectName(QStringLiteral("BitBtn3"));
     for (auto* b : {Inhalt, BitBtn2, solutionsButton_, BitBtn10, configButton_})
         h->addWidget(b);
+    bar->setToolTip(keyboardShortcutsText());
     // Each key and its meaning are joined by no-break spaces, so a wrapped
     // line never parts "C" from "= CALL".
     QString hintText =
@@ -251,6 +277,7 @@ void MainWindow::buildWorkspace() {
     h->addWidget(hint, 1);
 
     FragPop_ = new QMenu(this);
+    FragPop_->setObjectName(QStringLiteral("FragPop"));
     FragPop_->addAction(QStringLiteral("&Prüfungsfragen"), this, &MainWindow::Prfungsfragen1Click);
     FragPop_->addAction(QStringLiteral("&Vocabeltrainer"), this, &MainWindow::Vocabeltrainer1Click);
     FragPop_->addAction(QStringLiteral("&Englisch: Diktat und Übersetzung"), this,
@@ -327,6 +354,7 @@ void MainWindow::buildWorkspace() {
         "#Panel6 QPushButton, #Panel12 QPushButton { color: white; background: #33507a; "
         "  border: 1px solid #6d8fc0; border-radius: 4px; padding: 4px 10px; }"
         "#Panel6 QPushButton:hover { background: #41679c; }"
+        "#Panel6 QPushButton:focus, #Panel12 QPushButton:focus { border: 2px solid #ffd400; }"
         "#Panel6 QPushButton:disabled, #Panel12 QPushButton:disabled { color: #8894a8; background: "
         "#253449; }"
         "#keyboardHint { color: #b8c8e0; font-size: 9pt; }"
@@ -399,27 +427,81 @@ QPoint MainWindow::solutionMenuPlace() const {
 
 void MainWindow::SHAW(int topic) {
     // One list at a time: a new topic takes the place of the open one
-    // without clearing the topic just asked for.
+    // without clearing the topic just asked for; the old one's place is
+    // remembered as it goes.
     if (guidance_) {
+        rememberGuidancePlace(guidance_);
         guidance_->disconnect(this);
         guidance_->close();
     }
     auto* w = new GuidanceWindow(this);
     guidance_ = w;
-    // At the left edge of the picture under the tool bar, beside the
-    // controller; the tool bar's buttons stay free.
-    const auto* bar = workspace_->findChild<QWidget*>(QStringLiteral("Panel6"));
-    const int pictureTop = bar ? bar->geometry().bottom() + 1 : 0;
-    w->move(workspace_->mapToGlobal(QPoint(2, pictureTop + 20)));
-    connect(w, &GuidanceWindow::closed, this, [this] {
+    const auto list = loadGuideTopic(host_->controller(), topic, height());
+    w->showList(list);
+    placeGuidance(w);
+    connect(w, &GuidanceWindow::closed, this, [this, w] {
+        rememberGuidancePlace(w);
         guidance_ = nullptr;
         auto& c = host_->controller();
         host_->run([&] { CloseGuidance(c); });
     });
-    const auto list = loadGuideTopic(host_->controller(), topic, height());
-    w->showList(list);
     w->show();
     if (!list.error.empty()) services_->reportError(list.error);
+}
+
+namespace {
+
+// The guidance window's place and size, per learner, beside the state file
+// but apart from it: the controller's memory is no place for a window.
+constexpr const char* kWindowPlacesFile = "fenster.ini";
+constexpr const char* kGuidanceGroup = "SoGehts";
+// What a window system adds around a tool window, at most about this.
+constexpr QSize kFrameAllowance{8, 32};
+
+} // namespace
+
+void MainWindow::placeGuidance(GuidanceWindow* w) {
+    QSettings places(QDir(paths_.learnerDir).filePath(QLatin1String(kWindowPlacesFile)),
+                     QSettings::IniFormat);
+    places.beginGroup(QLatin1String(kGuidanceGroup));
+    // The size the topic asks for, unless the learner has made it another.
+    w->setTopicSize(w->size());
+    const QSize kept = places.value(QStringLiteral("size")).toSize();
+    if (kept.isValid()) w->resize(kept.expandedTo(QSize(120, 80)));
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize frame = w->size() + kFrameAllowance;
+    const QVariant keptPlace = places.value(QStringLiteral("pos"));
+    if (keptPlace.isValid()) {
+        w->move(placeClearOf(area, {}, frame, keptPlace.toPoint()));
+        w->setPlacedAt(w->pos());
+        return;
+    }
+    // Under the tool bar at the left edge is the first choice; the window
+    // goes elsewhere when it would hide the controller, the radio or the
+    // peer station there.
+    const auto* bar = workspace_->findChild<QWidget*>(QStringLiteral("Panel6"));
+    const int pictureTop = bar ? bar->geometry().bottom() + 1 : 0;
+    const QPoint preferred = workspace_->mapToGlobal(QPoint(2, pictureTop + 20));
+    const auto drawn = [](const QWidget* panel, QSize design) {
+        const QRect r = drawnRect(panel->size(), design);
+        return QRect(panel->mapToGlobal(r.topLeft()), r.size());
+    };
+    const std::vector<QRect> keepFree{drawn(controllerPanel_, ControllerPanel::kDesign),
+                                      drawn(radio_, RadioPanel::kDesign),
+                                      drawn(peer_, PeerStationPanel::kDesign)};
+    w->move(placeClearOf(area, keepFree, frame, preferred));
+    w->setPlacedAt(w->pos());
+}
+
+void MainWindow::rememberGuidancePlace(const GuidanceWindow* w) {
+    QSettings places(QDir(paths_.learnerDir).filePath(QLatin1String(kWindowPlacesFile)),
+                     QSettings::IniFormat);
+    places.beginGroup(QLatin1String(kGuidanceGroup));
+    // Only what the learner chose is kept: a place worked out for one
+    // topic's window would not suit the next one's size.
+    if (w->pos() != w->placedAt()) places.setValue(QStringLiteral("pos"), w->pos());
+    if (w->size() != w->topicSize()) places.setValue(QStringLiteral("size"), w->size());
 }
 
 GuidanceWindow* MainWindow::guidanceWindow() const {
@@ -643,9 +725,27 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     HelpWindow::closeIfOpen();
     closing_ = true;
     e->accept();
+    emit programEnded();
+}
+
+QString MainWindow::keyboardShortcutsText() {
+    return QStringLiteral(
+        "Tastatur:\n"
+        "Tab / Umschalt+Tab: von Knopf zu Knopf, Leertaste drückt ihn\n"
+        "Alt+Z Zurück zum Anfang · Alt+F Ihre Fragen (L: Mein Lernstand) · Alt+D DSC-Lösungen · "
+        "Alt+I Info · Alt+K Konfiguration\n"
+        "Alt+A DSC-Fragen / Nächste Frage · Alt+P Prüfen · Alt+E Fragen Ende · "
+        "Alt+H Hauptschalter\n"
+        "Controller: Ziffern · Enter = ENT · Rücktaste = CLR · Esc = RST · N = NEXT · "
+        "C = CALL · Strg+Umschalt+D = DISTRESS\n"
+        "F1: alle Tasten in der Hilfe");
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        HelpWindow::showContext(paths_.programDir, kKeyboardHelpContext);
+        return;
+    }
     if (!workspaceShown()) {
         QMainWindow::keyPressEvent(e);
         return;

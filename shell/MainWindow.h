@@ -80,6 +80,13 @@ public:
     void SHAW(int topic);
     // The open guidance window, or none.
     GuidanceWindow* guidanceWindow() const;
+    // Every key of the workspace, for the tool bar's tooltip.
+    static QString keyboardShortcutsText();
+
+signals:
+    // The learner has confirmed leaving the program; the program ends on
+    // this and on nothing else.
+    void programEnded();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -110,6 +117,10 @@ private:
     QPoint solutionMenuPlace() const;
     // Before one of the tool bar's menus or dialogs opens.
     void closeGuidance();
+    // Puts a new guidance window where the learner last had it, or where
+    // it hides none of the pictures the steps ask for.
+    void placeGuidance(GuidanceWindow* w);
+    void rememberGuidancePlace(const GuidanceWindow* w);
 
     ProgramPaths paths_;
     UserDialogs& dialogs_;

@@ -7,6 +7,7 @@
 namespace brelvox {
 
 PowerSwitch::PowerSwitch(QWidget* parent) : QAbstractButton(parent) {
+    setObjectName(QStringLiteral("PowerSwitch"));
     setCheckable(true);
     setChecked(true);
     setFocusPolicy(Qt::NoFocus);
@@ -51,6 +52,12 @@ void PowerSwitch::paintEvent(QPaintEvent*) {
     p.setFont(captionFont());
     p.setPen(Qt::white);
     p.drawText(rocker, Qt::AlignCenter, on ? QStringLiteral("EIN") : QStringLiteral("AUS"));
+    if (hasFocus()) {
+        // Reached with Tab: Space switches it.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(255, 212, 0), 2));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+    }
 }
 
 } // namespace brelvox

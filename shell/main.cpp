@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -29,6 +31,38 @@ namespace {
 
 // While the workspace is shown: the guidance list of the safety call beside
 // the controller, as "2-guidance.png"; closed again before the next picture.
+// On the open multiple-choice sheet: the question with the longest area
+// name, as "6-choice-sheet.png"; then the sheet is left with Esc and "Ja",
+// back to the exam window.
+template <typename Grab> void grabChoiceSheet(Grab grab) {
+    QWidget* sheet = QApplication::activeModalWidget();
+    auto* forward = sheet ? sheet->findChild<QPushButton*>(QStringLiteral("Forward")) : nullptr;
+    auto* back = sheet ? sheet->findChild<QPushButton*>(QStringLiteral("Back")) : nullptr;
+    auto* area = sheet ? sheet->findChild<QLabel*>(QStringLiteral("LabelArea")) : nullptr;
+    if (!forward || !back || !area) return;
+    int at = 0, longest = 0, steps = 0;
+    qsizetype length = area->text().size();
+    while (forward->isEnabled()) {
+        forward->click();
+        ++at;
+        if (area->text().size() > length) {
+            length = area->text().size();
+            longest = at;
+        }
+    }
+    for (steps = at - longest; steps > 0; --steps)
+        back->click();
+    QApplication::processEvents();
+    grab(QStringLiteral("6-choice-sheet.png"));
+    QTimer::singleShot(700, sheet, [grab] {
+        grab(QStringLiteral("6-choice-leave.png"));
+        if (QWidget* ask = QApplication::activeModalWidget())
+            for (auto* b : ask->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("&Ja")) b->click();
+    });
+    sheet->close();
+}
+
 template <typename Grab> void scheduleGuidanceScreenshot(brelvox::MainWindow& window, Grab grab) {
     QTimer::singleShot(2600, &window, [&window] {
         auto& host = window.host();
@@ -81,7 +115,15 @@ void scheduleScreenshots(brelvox::MainWindow& window, const QString& dir) {
                         // them; the call returns once their window is closed.
                         QTimer::singleShot(2500, &window, [grab] {
                             grab(QStringLiteral("6-exam-questions.png"));
-                            if (QWidget* exam = QApplication::activeModalWidget()) exam->close();
+                            QWidget* exam = QApplication::activeModalWidget();
+                            if (!exam) return;
+                            if (auto* sheetButton =
+                                    exam->findChild<QPushButton*>(QStringLiteral("MCPruef"));
+                                sheetButton && sheetButton->isVisible()) {
+                                QTimer::singleShot(1500, exam, [grab] { grabChoiceSheet(grab); });
+                                sheetButton->click(); // returns when the sheet is left
+                            }
+                            exam->close();
                         });
                         window.Prfungsfragen1Click();
                         window.Vocabeltrainer1Click();
@@ -116,6 +158,11 @@ void scheduleScreenshots(brelvox::MainWindow& window, const QString& dir) {
 int main(int argc, char** argv) {
     brelvox::startup_times::begin();
     QApplication app(argc, argv);
+    // The program ends through its own question ("Programm wirklich
+    // verlassen?") only: while a trainer or the exam module is open the main
+    // window is hidden, and the closing of any of their windows or dialogs
+    // must not look like the end of the last window.
+    QApplication::setQuitOnLastWindowClosed(false);
     brelvox::startup_times::mark("application");
     QApplication::setApplicationName(QStringLiteral("Brelvox"));
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
@@ -203,6 +250,8 @@ int main(int argc, char** argv) {
         });
         return progress;
     });
+    QObject::connect(&window, &brelvox::MainWindow::programEnded, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     QObject::connect(&instance, &brelvox::SingleInstance::activateRequested, &window,
                      &brelvox::MainWindow::activateFromOutside);
     // Without a window manager (a kiosk, a test display) nobody maximises the

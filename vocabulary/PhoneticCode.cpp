@@ -1,5 +1,7 @@
 #include "PhoneticCode.h"
 
+#include "TextFold.h"
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -65,8 +67,39 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+namespace {
+
+// Windows-1252 text as UTF-8 for the shared folding; the signs of 0x80 to
+// 0x9F (no letters a learner types here) become blanks.
+std::string utf8Of(std::string_view cp1252) {
+    std::string out;
+    out.reserve(cp1252.size() * 2);
+    for (const char ch : cp1252) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80) {
+            out += ch;
+        } else if (b < 0xA0) {
+            out += ' ';
+        } else {
+            out += static_cast<char>(0xC0 | (b >> 6));
+            out += static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    return out;
+}
+
+// The same word once case, the German letters written out (ue for ü, ss
+// for ß) and punctuation are folded away.
+bool sameWhenFolded(std::string_view answer, std::string_view expected) {
+    const std::string given = foldText(utf8Of(answer));
+    return !given.empty() && given == foldText(utf8Of(expected));
+}
+
+} // namespace
+
 bool AnswerIsRight(std::string_view answer, std::string_view expected, int expectedCode) {
-    return equalsIgnoringAsciiCase(answer, expected) || PhoneticCode(answer) == expectedCode;
+    return equalsIgnoringAsciiCase(answer, expected) || sameWhenFolded(answer, expected) ||
+           PhoneticCode(answer) == expectedCode;
 }
 
 namespace {
@@ -106,7 +139,7 @@ std::size_t editDistance(const std::string& a, const std::string& b) {
 
 bool AnswerIsRight(std::string_view answer, std::string_view expected, int expectedCode,
                    const std::vector<std::string_view>& otherTerms) {
-    if (equalsIgnoringAsciiCase(answer, expected)) return true;
+    if (equalsIgnoringAsciiCase(answer, expected) || sameWhenFolded(answer, expected)) return true;
     if (PhoneticCode(answer) != expectedCode) return false;
     const std::string given = folded(answer);
     const std::string right = folded(expected);

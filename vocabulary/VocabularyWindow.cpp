@@ -529,6 +529,9 @@ void TFormABC::Edit2Return() {
     // One answer per question: a second RETURN on the greyed field would
     // count the same question again.
     if (answered_ || Edit2->isHidden()) return;
+    // An empty field is no answer: a Return meant for the word before,
+    // pressed just as the next one came, must not count as a wrong one.
+    if (Edit2->text().trimmed().isEmpty()) return;
     Timer1->start();
     const QString expected = fromCp1252(quiz_.expectedWord());
     const bool right = quiz_.answer(toCp1252(Edit2->text()));

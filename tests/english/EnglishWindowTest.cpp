@@ -7,6 +7,7 @@
 #include "LearnerResults.h"
 #include "TempDir.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -153,14 +154,44 @@ TEST_F(EnglishWindowTest, WalksASpellingTask) {
     EXPECT_EQ(spoken.back().second, 1);
 }
 
+// Every task of the shipped texts, in each exercise, with its text shown
+// and the notice of a missing voice: the window never needs more than a
+// 1024 x 768 screen.
+TEST_F(EnglishWindowTest, EveryTaskFitsA1024By768Screen) {
+    open(false);
+    std::size_t tasks = 1, next = 0;
+    window->trainer().setPicker([&](std::size_t count) {
+        tasks = count;
+        return next % count;
+    });
+    for (const char* mode : {"modeDictation", "modeIntoEnglish", "modeSpelling"}) {
+        auto* choice = child<QAbstractButton>(mode);
+        if (!choice->isEnabled()) continue;
+        choice->click();
+        for (next = 0; next < tasks; ++next) {
+            click("nextButton");
+            if (auto* show = child<QPushButton>("showTextButton");
+                show->isVisible() && show->isEnabled())
+                show->click();
+            QApplication::processEvents();
+            EXPECT_LE(window->minimumSizeHint().width(), 1024) << mode << " " << next;
+            EXPECT_LE(window->minimumSizeHint().height(), 768 - 60) << mode << " " << next;
+        }
+    }
+}
+
 TEST_F(EnglishWindowTest, WithoutAVoiceItSaysSoAndShowsTheTextToRead) {
     open(false);
     screenshot("english-start-without-voice.png");
     auto* notice = child<QLabel>("voiceNotice");
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_TRUE(notice->text().contains("Keine Sprachausgabe"));
+    // Why, and what works all the same.
+    EXPECT_TRUE(notice->text().startsWith("keine Stimme")) << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().contains("Text zeigen"));
     click("nextButton");
     EXPECT_TRUE(spoken.empty());
+    EXPECT_FALSE(child<QTextBrowser>("sourceView")->toPlainText().contains("gesprochen"))
+        << "nothing is spoken";
     EXPECT_FALSE(child<QPushButton>("listenButton")->isEnabled());
     click("showTextButton");
     EXPECT_EQ(child<QTextBrowser>("sourceView")->toPlainText().toStdString(),

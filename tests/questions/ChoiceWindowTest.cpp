@@ -21,8 +21,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 namespace quenlit {
@@ -62,9 +64,17 @@ protected:
             if (r.kind == kind) v.push_back(r);
         return v;
     }
+    // The exam window's catalogue: the shipped archive in a program folder
+    // of the test's own.
+    void useShippedCatalogue() {
+        test::clearSettings();
+        std::filesystem::copy_file(test::shippedArchive(), program / kArchiveName);
+        module.ProgramDir = program.path();
+        environment.tempRoot = temp.fs();
+    }
     QString reportFile() const { return dir.path() + QLatin1Char('/') + kChoiceReportFileName; }
 
-    test::TempDir dir;
+    test::TempDir dir, program, temp;
     ModuleState module;
     ExamEnvironment environment;
     const std::vector<ChoiceQuestion> pool = poolOf({14, 13, 14, 12, 18, 20});
@@ -108,7 +118,7 @@ TEST_F(ChoiceWindow, SittingASheetByKeyboardEndsInTheReportAndTheResult) {
         EXPECT_EQ(checkedAnswer(sheet), -1);
         const int right = sheet.run().items()[static_cast<std::size_t>(i)].rightPosition();
         // The shown text of the right place is the right answer.
-        EXPECT_TRUE(sheet.Answers->buttons[static_cast<std::size_t>(right)]->text().contains(
+        EXPECT_TRUE(sheet.Answers->texts[static_cast<std::size_t>(right)]->text().contains(
             QStringLiteral("richtig")));
         if (i < 5) {
             press(kDigitKeys[(right + 1) % 4]); // five wrong, by digit
@@ -217,6 +227,117 @@ TEST_F(ChoiceWindow, LeavingASheetIsAskedAndKeepsNoResult) {
     EXPECT_TRUE(results().empty());
 }
 
+// The program hides its own window while the module is open. Leaving a sheet
+// from there must return to the exam window with one question asked, and
+// the question's closing must not count as the end of the program's last
+// window (which would end the whole program).
+TEST_F(ChoiceWindow, LeavingASheetReturnsToTheExamWindowAndNeverEndsTheProgram) {
+    useShippedCatalogue();
+    QWidget mainWindow;
+    mainWindow.show();
+    mainWindow.hide();
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    TfrmSRCFragen w(&mainWindow, module, environment);
+    ASSERT_FALSE(w.state().ErrorFlag);
+    w.show();
+    QApplication::processEvents();
+
+    // One step per look at the modal window: the watcher's timer does not
+    // fire again inside its own handler.
+    int step = 0;
+    int asked = 0;
+    bool backOnSheet = false;
+    test::ModalWatcher dialogs([&](QWidget* modal) {
+        if (auto* sheet = qobject_cast<TChoiceSheet*>(modal)) {
+            if (step == 0) QTest::keyClick(sheet, Qt::Key_1);
+            if (step == 1) backOnSheet = true; // after "Nein"
+            if (step == 2) return true;
+            ++step;
+            QMetaObject::invokeMethod(
+                sheet, [sheet] { QTest::keyClick(sheet, Qt::Key_Escape); }, Qt::QueuedConnection);
+            return false;
+        }
+        ++asked;
+        // A question that is a window of its own (no owner) and may end the
+        // program is what ended it: its closing left no other window that
+        // counts, the program window being hidden.
+        EXPECT_TRUE(modal->parentWidget() || !modal->testAttribute(Qt::WA_QuitOnClose))
+            << "the question counts as a window of the program's own";
+        const QString answer = step == 1 ? QStringLiteral("&Nein") : QStringLiteral("&Ja");
+        for (auto* b : modal->findChildren<QPushButton*>())
+            if (b->text() == answer) b->click();
+        return false;
+    });
+    w.MCPruefClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(backOnSheet) << "\"Nein\" goes back to the sheet";
+    EXPECT_EQ(asked, 2) << "one question for each Escape";
+    EXPECT_TRUE(w.isVisible()) << "the exam window stays open";
+    EXPECT_EQ(lastClosed.count(), 0) << "the program would have ended";
+    EXPECT_TRUE(results().empty());
+    w.close();
+}
+
+// Every question carrying the longest texts of the shipped catalogue (area
+// name, question, each answer): neither multiple-choice window grows past a
+// 1024 x 768 screen (less title bar and taskbar), and what the learner must
+// reach and read stays inside.
+TEST_F(ChoiceWindow, TheLongestTextsOfTheCatalogueFitA1024By768Screen) {
+    useShippedCatalogue();
+    std::vector<ChoiceQuestion> longest;
+    {
+        TfrmSRCFragen w(nullptr, module, environment);
+        longest = w.choicePool();
+        w.close();
+    }
+    ASSERT_FALSE(longest.empty());
+    ChoiceQuestion most;
+    std::vector<QString> allAnswers;
+    for (const auto& q : longest) {
+        if (q.bereich.size() > most.bereich.size()) most.bereich = q.bereich;
+        if (q.frage.size() > most.frage.size()) most.frage = q.frage;
+        allAnswers.insert(allAnswers.end(), q.answers.begin(), q.answers.end());
+    }
+    std::sort(allAnswers.begin(), allAnswers.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (std::size_t i = 0; i < most.answers.size() && i < allAnswers.size(); ++i)
+        most.answers[i] = allAnswers[i];
+    // The longest area name of the catalogue, as the learner met it.
+    EXPECT_GE(most.bereich.size(), 60) << most.bereich.toStdString();
+    for (auto& q : longest) {
+        q.bereich = most.bereich;
+        q.frage = most.frage;
+        q.answers = most.answers;
+    }
+    const QSize screen(1024, 768 - 60);
+    const auto expectFits = [&](QDialog& window, std::initializer_list<QWidget*> reach) {
+        window.show();
+        QApplication::processEvents();
+        EXPECT_LE(window.minimumSizeHint().width(), screen.width())
+            << window.objectName().toStdString();
+        EXPECT_LE(window.minimumSize().width(), screen.width());
+        window.resize(screen);
+        QApplication::processEvents();
+        EXPECT_LE(window.width(), screen.width());
+        EXPECT_LE(window.height(), screen.height());
+        for (QWidget* w : reach) {
+            const QRect at(w->mapTo(&window, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(window.rect().contains(at)) << w->objectName().toStdString();
+        }
+        grabForReview(&window, qPrintable(window.objectName() + QStringLiteral("-longest")));
+    };
+    TChoiceSheet sheet(nullptr, longest, module, environment, 3);
+    expectFits(sheet, {sheet.LabelTime, sheet.LabelAnswered, sheet.Forward, sheet.Finish,
+                       sheet.Answers->texts[3]});
+    for (QLabel* text : sheet.Answers->texts)
+        EXPECT_GE(text->height(), text->heightForWidth(text->width()))
+            << "the wrapped answer is cut: " << text->text().toStdString();
+    sheet.done(QDialog::Accepted);
+    TChoicePractice practice(nullptr, longest, module, 3);
+    expectFits(practice, {practice.AreaList, practice.Check, practice.Next, practice.Close});
+    practice.accept();
+}
+
 TEST_F(ChoiceWindow, PracticeGivesFeedbackAndAsksTheWrongOnesAgain) {
     const auto small = poolOf({3, 4});
     TChoicePractice practice(nullptr, small, module, 8);
@@ -263,11 +384,7 @@ TEST_F(ChoiceWindow, PracticeGivesFeedbackAndAsksTheWrongOnesAgain) {
 // sheet list, a free-text run paused while a choice sheet is sat, and the
 // learner's latest results with the chart.
 TEST_F(ChoiceWindow, TheExamWindowOffersTheSheetAndShowsTheProgress) {
-    test::clearSettings();
-    test::TempDir program, temp;
-    std::filesystem::copy_file(test::shippedArchive(), program / kArchiveName);
-    module.ProgramDir = program.path();
-    environment.tempRoot = temp.fs();
+    useShippedCatalogue();
     for (int day = 1; day <= 12; ++day) {
         ChoiceScore score;
         score.wrong = day % 7;

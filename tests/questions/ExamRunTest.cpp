@@ -486,8 +486,10 @@ TEST_F(RunLogic, ReportStopsTheCountdownWhileOpenAndPlaysItsVerdict) {
     run.AuswBClick();
     EXPECT_TRUE(module.TimerWasRunning);
     EXPECT_TRUE(run.timers.enabled(ExamTimer::Timer1)); // going on after the report
-    EXPECT_EQ(view.sounds, std::vector<int>{7});
+    // Mid-run nothing is decided: no verdict, neither said nor sounded.
+    EXPECT_TRUE(view.sounds.empty());
     ASSERT_EQ(view.reports.size(), 1u);
+    EXPECT_TRUE(view.reports[0].contains("Zwischenstand"));
     EXPECT_FALSE(view.reports[0].contains("Grund")); // mid-run, no expiry: no reason
 
     for (int i = 0; i < 3; ++i) {

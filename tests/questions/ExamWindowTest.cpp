@@ -355,12 +355,23 @@ TEST_F(ExamWindow, SizeLimitsAndFontSizesFollowTheWidth) {
     w->close();
 }
 
-TEST_F(ExamWindow, ShownItMaximisesItselfOnce) {
+// Shown, it maximises itself once; on a screen larger than its limits it
+// takes its largest size in the middle of the screen instead of a corner.
+TEST_F(ExamWindow, ShownItMaximisesItselfOnceOrIsCentredAtItsLimits) {
     const auto w = open();
     w->show();
     EXPECT_EQ(w->state().ShowCount, 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->state().ShowCount == 2; }, 3000));
-    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+    const QRect area = w->screen()->availableGeometry();
+    if (area.width() <= w->maximumWidth() && area.height() <= w->maximumHeight()) {
+        EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+    } else {
+        EXPECT_FALSE(w->windowState() & Qt::WindowMaximized);
+        const QSize frame = w->frameGeometry().size() - w->size();
+        EXPECT_EQ(w->size(), w->maximumSize().boundedTo(area.size() - frame));
+        EXPECT_TRUE(area.contains(w->frameGeometry()));
+        EXPECT_LE((w->frameGeometry().center() - area.center()).manhattanLength(), 2);
+    }
     w->close();
 }
 
@@ -460,15 +471,51 @@ TEST_F(ExamWindow, SittingASheetFromStartToTheReport) {
     EXPECT_FALSE(QFile::exists(report)); // "&Schliessen" deletes it
     EXPECT_EQ(reportBase, QColor(Qt::yellow));
     EXPECT_EQ(reportFamily, QStringLiteral("Times New Roman"));
-    for (const char* line : {"\t3\t Punkte wurden erreicht", "\t60\t Prozent wurden erreicht",
-                             "\tSie haben die Prüfung leider nicht bestanden!",
-                             "\tFragen aus  Fragebogen 1 wurden bearbeitet",
-                             "\t2 beantwortete Frage(n) / 1 nicht bearbeitete Frage(n)",
-                             "\t01:15 Min Bearbeitungszeit ohne Pausen"})
+    for (const char* line :
+         {"\t3\t Punkte wurden erreicht", "\t60\t Prozent wurden erreicht",
+          // one question still open: no verdict yet
+          "\tZwischenstand: noch 1 Frage(n) offen", "\tFragen aus  Fragebogen 1 wurden bearbeitet",
+          "\t2 beantwortete Frage(n) / 1 nicht bearbeitete Frage(n)",
+          "\t01:15 Min Bearbeitungszeit ohne Pausen"})
         EXPECT_TRUE(reportText.contains(QString::fromUtf8(line))) << line;
+    EXPECT_FALSE(reportText.contains(QStringLiteral("bestanden!")));
     w->advanceTime(1000); // the countdown goes on after the report
     EXPECT_EQ(w->Label2->text(), QStringLiteral("Verbleibende Zeit: 58:44 Min"));
     w->close();
+}
+
+// "Beenden" (and the close box) ask before a sheet under way is thrown away;
+// with no sheet under way the window closes at once.
+TEST_F(ExamWindow, BeendenAsksBeforeThrowingAwayASheetUnderWay) {
+    environment.virtualTime = true;
+    {
+        const auto idle = open();
+        idle->show();
+        idle->Beenden1Click();
+        EXPECT_FALSE(idle->isVisible()) << "nothing to lose: no question";
+    }
+    const auto w = open();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QTest::mouseClick(w->StartB, Qt::LeftButton);
+    ASSERT_TRUE(w->PauseB->isEnabled());
+    QString answer;
+    QStringList asked;
+    test::ModalWatcher dialogs([&](QWidget* modal) {
+        asked << modal->findChild<QLabel*>(QStringLiteral("MessageText"))->text();
+        for (auto* b : modal->findChildren<QPushButton*>())
+            if (b->text() == answer) b->click();
+        return false;
+    });
+    answer = QStringLiteral("&Nein");
+    w->Beenden1Click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->PauseB->isEnabled()) << "the sheet goes on";
+    answer = QStringLiteral("&Ja");
+    w->Beenden1Click();
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Der Fragebogen ist noch nicht beendet.")));
 }
 
 TEST_F(ExamWindow, ExpiryWaitsForItsButtonAndTheReportGivesTheGroupsBack) {
@@ -567,6 +614,28 @@ TEST_F(ExamWindow, StartingAfterAnIdleHourCountsFromTheStart) {
     EXPECT_EQ(w->Label2->text(), QStringLiteral("Verbleibende Zeit: 60:00 Min"));
     EXPECT_FALSE(w->module().TimeExpired);
     w->close();
+}
+
+// The report window keeps the report: printed, or as a PDF file.
+TEST_F(ExamWindow, TheReportCanBeSavedAsAPdfFile) {
+    const QString file = program.path() + QStringLiteral("/erg2.rtf");
+    ReportInput in;
+    in.QuestionCount = in.Answered = 18;
+    in.EarnedPoints = 40;
+    in.TotalPoints = 45;
+    in.SheetText = QStringLiteral("  Fragebogen 1");
+    ASSERT_TRUE(writeReportFile(QFile::encodeName(file).toStdString(), in, evaluateRun(in)));
+    TSRCAusw report(nullptr, file);
+    ASSERT_TRUE(report.loaded());
+    EXPECT_TRUE(report.PrintB->isEnabled());
+    EXPECT_TRUE(report.PdfB->isEnabled());
+    const QString pdf = program.path() + QStringLiteral("/Auswertung.pdf");
+    ASSERT_TRUE(saveReportPdf(report.Memo1->document(), pdf));
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.read(5), QByteArray("%PDF-"));
+    EXPECT_FALSE(saveReportPdf(report.Memo1->document(),
+                               program.path() + QStringLiteral("/kein/Ordner.pdf")));
 }
 
 } // namespace

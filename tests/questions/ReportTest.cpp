@@ -168,6 +168,29 @@ TEST(ReportFigures, TimeLinesAndReasons) {
     }
 }
 
+// Asked for after 2 of 18 questions, the report tells the state so far; the
+// verdict comes with the last answer or the end of the time.
+TEST(ReportFigures, AReportMidwayTellsTheStateAndNoVerdict) {
+    ReportInput in = sheetRun(5);
+    in.Answered = 2;
+    EXPECT_TRUE(sheetInProgress(in));
+    const QStringList lines = reportLines(in, evaluateRun(in));
+    EXPECT_EQ(lines[5], QStringLiteral("\tZwischenstand: noch 16 Frage(n) offen; bestanden oder "
+                                       "nicht, zeigt die Auswertung am Ende des Fragebogens."));
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains(QStringLiteral("bestanden!"))) << line.toStdString();
+    using Ending = void (*)(ReportInput&);
+    for (const Ending over : {Ending([](ReportInput& r) { r.Answered = r.QuestionCount; }),
+                              Ending([](ReportInput& r) { r.EndedByExpiry = true; }),
+                              Ending([](ReportInput& r) { r.Overtime = true; })}) {
+        ReportInput ended = in;
+        over(ended);
+        EXPECT_FALSE(sheetInProgress(ended));
+        EXPECT_EQ(reportLines(ended, evaluateRun(ended))[5],
+                  QStringLiteral("\tSie haben die Prüfung leider nicht bestanden!"));
+    }
+}
+
 TEST(ReportFigures, NegativeCountsAreShownAsNought) {
     ReportInput in = sheetRun(10);
     in.QuestionCount = 5; // a smaller selection loaded after answering 18

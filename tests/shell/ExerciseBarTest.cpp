@@ -96,6 +96,15 @@ TEST_F(ExerciseBarTest, ANarrowListShowsFourLines) {
                                     "  " + taskLine(task, 3), "  " + taskLine(task, 4)}));
 }
 
+// On a wide list a task takes six lines once a series has been scored: a
+// blank line, the four task lines and the score of the series before. At
+// 1024 pixels all six are seen whole, none half hidden under the edge.
+TEST_F(ExerciseBarTest, AWideListShowsATaskAndTheScoreLineWhole) {
+    showAt(1024);
+    ASSERT_GE(bar->M3()->width(), ExerciseMode::kWideList);
+    EXPECT_GE(bar->M3()->viewport()->height(), 6 * ExerciseBar::kLineHeight);
+}
+
 // Keys pressed on the controller, one name or digit string after the other.
 void pressKeys(Controller& c, const std::string& keys) {
     std::istringstream in(keys);

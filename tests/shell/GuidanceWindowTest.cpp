@@ -5,7 +5,10 @@
 #include "ControllerFixture.h"
 #include "ControllerHost.h"
 #include "ControllerPanel.h"
+#include "Layout.h"
 #include "MainWindow.h"
+#include "PeerStationPanel.h"
+#include "RadioPanel.h"
 #include "UserDialogs.h"
 
 #include <QAction>
@@ -13,10 +16,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace brelvox::test {
 namespace {
@@ -51,6 +58,10 @@ protected:
     void SetUp() override {
         copyShippedData(dir.path());
         writeFile(dir / "wie.gms", kGuide);
+        startProgram();
+    }
+    // The program window on the workspace, as after a start.
+    void startProgram() {
         window = std::make_unique<MainWindow>(
             ProgramPaths::oneFolder(QString::fromStdString(dir.str())), dialogs);
         window->resize(1024, 700);
@@ -58,6 +69,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->TBtn1Click();
         QApplication::processEvents();
+    }
+    // The guidance window of the safety call, opened from its menu item.
+    GuidanceWindow* openSafetyCallTopic() {
+        action(menu("Popup"), QStringLiteral("Sicherheitsruf"))->trigger();
+        QApplication::processEvents();
+        return window->guidanceWindow();
     }
     void TearDown() override { window.reset(); }
 
@@ -88,25 +105,92 @@ protected:
         return out;
     }
 
+    // The window lies on the screen and, where the screen has room for
+    // that, covers neither the controller, the radio nor the peer station.
+    void expectClearOfThePictures(const GuidanceWindow* w) {
+        const QRect screen = window->screen()->availableGeometry();
+        const QRect place(w->pos(), w->size() + QSize(8, 32));
+        EXPECT_TRUE(screen.contains(place));
+        const std::vector<QRect> pictures{
+            drawn(window->controllerPanel(), ControllerPanel::kDesign),
+            drawn(window->radioPanel(), RadioPanel::kDesign),
+            drawn(window->peerPanel(), PeerStationPanel::kDesign)};
+        const QPoint best = placeClearOf(screen, pictures, place.size(), place.topLeft());
+        const bool room = std::none_of(pictures.begin(), pictures.end(), [&](const QRect& r) {
+            return r.intersects(QRect(best, place.size()));
+        });
+        if (room)
+            for (const QRect& r : pictures)
+                EXPECT_FALSE(r.intersects(place));
+    }
+    static QRect drawn(const QWidget* panel, QSize design) {
+        const QRect r = drawnRect(panel->size(), design);
+        return QRect(panel->mapToGlobal(r.topLeft()), r.size());
+    }
+
     TempDir dir;
     ErrorDialogs dialogs;
     std::unique_ptr<MainWindow> window;
 };
 
-TEST_F(GuidanceWindowTest, ATopicFromEachMenuShowsItsColouredLinesBesideTheController) {
-    action(menu("Popup"), QStringLiteral("Sicherheitsruf"))->trigger();
+// The place rule on its own: beside what must stay free, the nearest such
+// place to the first choice; the first choice itself when nothing is in
+// its way; and, when the screen has no free place, the first choice moved
+// onto the screen.
+TEST(GuidancePlace, BesideWhatMustStayFreeNearestToTheFirstChoice) {
+    const QRect screen(0, 0, 1000, 800);
+    const std::vector<QRect> panels{QRect(0, 0, 1000, 50), QRect(100, 60, 300, 300),
+                                    QRect(500, 60, 400, 700)};
+    const QSize frame(150, 200);
+    struct Case {
+        const char* what;
+        std::vector<QRect> keepFree;
+        QPoint preferred, expected;
+    };
+    const Case cases[] = {
+        {"below the radio, at the left edge", panels, {2, 70}, {2, 364}},
+        {"the first choice is free", panels, {2, 364}, {2, 364}},
+        {"no room: the first choice", {screen}, {2, 70}, {2, 70}},
+        {"no room: moved onto the screen", {screen}, {2000, 70}, {850, 70}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(placeClearOf(screen, c.keepFree, frame, c.preferred), c.expected) << c.what;
+}
+
+// Where the learner moves the window and how large they make it is kept
+// for the next topic, the next start included; a topic's own size holds
+// until the learner has chosen one.
+TEST_F(GuidanceWindowTest, ItsPlaceAndSizeAreKeptForTheNextTopic) {
+    GuidanceWindow* w = openSafetyCallTopic();
+    ASSERT_NE(w, nullptr);
+    const QPoint moved = window->screen()->availableGeometry().topLeft() + QPoint(30, 40);
+    w->move(moved);
+    w->close();
     QApplication::processEvents();
-    GuidanceWindow* first = window->guidanceWindow();
+
+    w = openSafetyCallTopic();
+    EXPECT_EQ(w->pos(), moved);
+    EXPECT_EQ(w->size(), QSize(300, 200)) << "the topic's size, none chosen";
+    w->resize(260, 180);
+    w->close();
+    QApplication::processEvents();
+
+    startProgram(); // the next start, on the same learner's files
+    w = openSafetyCallTopic();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->pos(), moved);
+    EXPECT_EQ(w->size(), QSize(260, 180));
+}
+
+TEST_F(GuidanceWindowTest, ATopicFromEachMenuShowsItsColouredLinesBesideTheController) {
+    GuidanceWindow* first = openSafetyCallTopic();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(topic(), 4);
     EXPECT_TRUE(first->isVisible());
     EXPECT_FALSE(first->isModal());
     EXPECT_EQ(first->windowTitle(), QStringLiteral("So geht's..."));
-    // Under the tool bar, on the left, beside the controller.
-    const auto* bar = window->findChild<QWidget*>(QStringLiteral("Panel6"));
-    EXPECT_EQ(first->pos(), bar->mapToGlobal(QPoint(2, bar->height() + 20)));
-    EXPECT_LT(first->frameGeometry().right(),
-              window->controllerPanel()->mapToGlobal(QPoint(0, 0)).x());
+    // Where it hides none of the pictures the steps ask for, on the screen.
+    expectClearOfThePictures(first);
     EXPECT_EQ(first->size(), QSize(300, 200));
     EXPECT_EQ(shownLines(), (QStringList{" Sicherheitsruf:|#000000", " CALL drücken|#ff0000",
                                          "  call: safety|#0000ff", " Standardfarbe|-"}));
@@ -153,10 +237,9 @@ TEST_F(GuidanceWindowTest, ATopicFromEachMenuShowsItsColouredLinesBesideTheContr
 
 TEST_F(GuidanceWindowTest, TheToolBarButtonsAndTheSystemMenuCloseIt) {
     const auto open = [&] {
-        action(menu("Popup"), QStringLiteral("Sicherheitsruf"))->trigger();
-        QApplication::processEvents();
+        QPointer<GuidanceWindow> w(openSafetyCallTopic());
         EXPECT_EQ(topic(), 4);
-        return QPointer<GuidanceWindow>(window->guidanceWindow());
+        return w;
     };
     const auto expectClosed = [&](QPointer<GuidanceWindow> w) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -172,7 +255,7 @@ TEST_F(GuidanceWindowTest, TheToolBarButtonsAndTheSystemMenuCloseIt) {
     menu("Popup")->hide();
 
     w = open();
-    button(QStringLiteral("Ihre Fragen ... ?"))->click();
+    button(QStringLiteral("Ihre &Fragen ... ?"))->click();
     QApplication::processEvents();
     expectClosed(w);
     for (auto* m : window->findChildren<QMenu*>())

@@ -1,10 +1,14 @@
 // The program window is wired to the controller: clicks and keyboard reach
 // the keys, the configuration dialog keeps the state file's rules, the
 // launcher handles the question module, and a second start only activates.
+#include "AboutBox.h"
 #include "ConfigDialog.h"
 #include "ControllerFixture.h"
 #include "ControllerHost.h"
 #include "ControllerPanel.h"
+#include "ExerciseBar.h"
+#include "Exercises.h"
+#include "HelpWindow.h"
 #include "KeyDispatch.h"
 #include "MainWindow.h"
 #include "PeerStationPanel.h"
@@ -22,8 +26,10 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
@@ -34,6 +40,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -43,6 +50,7 @@
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -336,6 +344,100 @@ TEST_F(ShellTest, AModuleIsCalledWithTheWindowAndTheProgramDirectoryTwice) {
 
 // --- configuration dialog ----------------------------------------------------
 
+// Every part of the program by keys alone: the start screen's button by
+// Enter, the buttons of the tool bar and of the exercise bar by Tab and by
+// their Alt keys, the exam, vocabulary and English parts through the menu
+// of "Ihre Fragen ... ?", the key list by F1.
+TEST_F(ShellTest, EveryPartIsReachedByKeysAlone) {
+    QApplication::setActiveWindow(window.get());
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        // As after a dialog closed: the program window is the active one.
+        QApplication::setActiveWindow(window.get());
+        QWidget* to = QApplication::focusWidget();
+        QTest::keyClick(to ? to : window.get(), k, mods);
+        // A button's Alt key presses it the way a click looks: a moment later.
+        QTest::qWait(mods ? 200 : 0);
+    };
+    EXPECT_EQ(QApplication::focusWidget(), window->startControllerButton());
+    key(Qt::Key_Return);
+    ASSERT_TRUE(window->workspaceShown()) << "Enter on the focused button";
+
+    // Tab visits every button of the workspace.
+    std::set<QString> reached;
+    for (int i = 0; i < 40; ++i) {
+        key(Qt::Key_Tab);
+        if (QWidget* w = QApplication::focusWidget()) reached.insert(w->objectName());
+    }
+    for (const char* name :
+         {"Inhalt", "BitBtn2", "BitBtn1", "BitBtn10", "BitBtn3", "FRGBut", "PowerSwitch"})
+        EXPECT_TRUE(reached.count(QLatin1String(name))) << name;
+
+    // The tool bar's Alt keys.
+    key(Qt::Key_D, Qt::AltModifier);
+    auto* solutions = window->findChild<QMenu*>(QStringLiteral("Popup"));
+    EXPECT_TRUE(solutions->isVisible()) << "Alt+D: DSC-Lösungen";
+    solutions->hide();
+    for (const auto k : {Qt::Key_K, Qt::Key_I}) {
+        QString opened;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                opened = dialog->windowTitle();
+                dialog->close();
+            }
+        });
+        watch.start(20);
+        key(k, Qt::AltModifier);
+        EXPECT_FALSE(opened.isEmpty()) << "Alt+K, Alt+I open their dialogs";
+    }
+
+    // The exercise bar's and the power switch's.
+    auto* bar = window->exerciseBar();
+    key(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(bar->exercise().seriesRunning()) << "Alt+A: DSC-Fragen";
+    key(Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(bar->exercise().verdict().has_value()) << "Alt+P: Prüfen";
+    key(Qt::Key_E, Qt::AltModifier);
+    EXPECT_FALSE(bar->exercise().seriesRunning()) << "Alt+E: Fragen Ende";
+    const bool on = controller().panel.powerOn;
+    key(Qt::Key_H, Qt::AltModifier);
+    EXPECT_NE(controller().panel.powerOn, on) << "Alt+H: the power switch";
+    key(Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(controller().panel.powerOn, on);
+
+    // The exam, vocabulary and English parts through the menu of Alt+F.
+    key(Qt::Key_F, Qt::AltModifier);
+    auto* parts = window->findChild<QMenu*>(QStringLiteral("FragPop"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parts->isVisible(); }, 1000))
+        << "Alt+F: Ihre Fragen ... ?";
+    QTest::keyClick(parts, Qt::Key_V);
+    QApplication::processEvents();
+    // No trainer in this test: the program says so, which shows the key led there.
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("Vokabeltrainer")));
+    EXPECT_FALSE(window->workspaceShown());
+
+    key(Qt::Key_F1);
+    ASSERT_NE(HelpWindow::current(), nullptr);
+    EXPECT_EQ(HelpWindow::current()->context(), 1000);
+    HelpWindow::closeIfOpen();
+
+    // The tool bar's tooltip lists the keys.
+    const QString tip = window->findChild<QWidget*>(QStringLiteral("Panel6"))->toolTip();
+    for (const char* k : {"Alt+F", "Alt+A", "Alt+P", "Alt+E", "Alt+H", "F1"})
+        EXPECT_TRUE(tip.contains(QLatin1String(k))) << k;
+}
+
+// The information box names the version the program is built as, and the
+// program file does not hold that text in the plain.
+TEST(AboutBoxTest, ShowsTheBuildsVersionKeptScrambled) {
+    const QString shown = AboutBox::versionText();
+    EXPECT_EQ(shown, QStringLiteral("Version " BRELVOX_BUILD_VERSION " (2026)"));
+    QFile program(QStringLiteral(BRELVOX_EXE));
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(program.readAll().contains(shown.toLatin1()));
+}
+
 class ConfigTest : public ShellTest {};
 
 TEST_F(ConfigTest, OpensWithTheStoredValuesAndTheirDefaults) {
@@ -426,6 +528,46 @@ TEST_F(ConfigTest, TheExerciseFileBoundsTheCount) {
     writeFile(dir / "huge.gms", many);
     EXPECT_EQ(ConfigDialog::exerciseUpperBound(QString::fromStdString((dir / "huge.gms").string())),
               159);
+}
+
+// Nothing can be typed into the count, yet in its field Tab moves on, the
+// arrows step the count, Esc leaves and Enter confirms the dialog.
+TEST_F(ConfigTest, TheCountTakesNoTypingButLetsTheDialogKeysThrough) {
+    std::filesystem::remove(dir / "aufgabe.gms");
+    writeFile(dir / "cdu.ini", "[MaxFrage]\r\nF=5\r\n");
+    const auto focusedCount = [](ConfigDialog& dialog) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        dialog.SE1()->setFocus();
+        return dialog.SE1()->findChild<QLineEdit*>();
+    };
+    {
+        ConfigDialog dialog(controller(), window.get());
+        QLineEdit* field = focusedCount(dialog);
+        QTest::keyClicks(field, "79x");
+        for (const auto key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Minus})
+            QTest::keyClick(field, key);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(dialog.SE1()->value(), 5);
+        EXPECT_EQ(field->text(), QStringLiteral("5"));
+        QTest::keyClick(field, Qt::Key_Up);
+        QTest::keyClick(field, Qt::Key_Up);
+        QTest::keyClick(field, Qt::Key_Down);
+        EXPECT_EQ(dialog.SE1()->value(), 6);
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_FALSE(dialog.SE1()->hasFocus()) << "Tab moves on";
+        field = focusedCount(dialog);
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_FALSE(dialog.isVisible()) << "Esc leaves";
+    }
+    ConfigDialog dialog(controller(), window.get());
+    QLineEdit* field = focusedCount(dialog);
+    QTest::keyClick(field, Qt::Key_PageUp); // ten up
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << "Enter confirms";
+    controller().ini.flush();
+    EXPECT_EQ(IniFile((dir / "cdu.ini").string()).find("MaxFrage", "F"), "15");
 }
 
 TEST_F(ConfigTest, AWriteProtectedStateFileKeepsTheDialogOpenWithOneMessage) {

@@ -88,6 +88,25 @@ TEST(PhoneticCode, AnswerRule) {
         {" ", "Kanal", false},
         {"", "", true},                       // nothing asked, nothing answered
         {"distress", "distress alert", true}, // same letter and first four digits
+        // The German letters written out, as on a keyboard without them.
+        {"Uebung",
+         "\xDC"
+         "bung",
+         true},
+        {"AERZTE", "\xC4rzte", true},
+        {"Oel", "\xD6l", true},
+        {"Strasse",
+         "Stra\xDF"
+         "e",
+         true},
+        {"Rueckruf",
+         "R\xFC"
+         "ckruf",
+         true},
+        {"Ubung",
+         "\xDC"
+         "bung",
+         false}, // a letter left out is another word
     };
     for (const auto& c : cases)
         EXPECT_EQ(AnswerIsRight(c.answer, c.expected, PhoneticCode(c.expected)), c.right)

@@ -6,6 +6,7 @@
 #include "VocabularyPrintout.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,7 +159,12 @@ TEST_F(TrainerWindow, AnswersRightAndWrongAreScoredAndTheTimerAsksOn) {
     EXPECT_EQ(text("Edit1"), "emergency");
     EXPECT_TRUE(text("Edit2").isEmpty());
     EXPECT_FALSE(shown("Label6"));
+    // A Return on the empty field (meant for the word before) is no answer.
     answer("");
+    EXPECT_EQ(text("Label11"), score(1, 2, 50));
+    EXPECT_FALSE(shown("Label6"));
+    EXPECT_FALSE(timer->isActive());
+    answer("Mast");
     EXPECT_EQ(text("Label11"), score(1, 3, 33));
 
     click("delRes");
@@ -183,6 +189,38 @@ TEST_F(TrainerWindow, EachAnswerIsKeptByThePairsNumber) {
     }
     EXPECT_EQ(kept, (std::vector<std::pair<std::string, bool>>{{"1", true}, {"3", false}}));
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// The longest word pair of the shipped dictionary, asked and answered
+// wrong at 1024 x 768: the question, the answer field and the right word
+// all lie inside the window.
+TEST_F(TrainerWindow, TheLongestPairOfTheDictionaryFitsA1024By768Screen) {
+    fs::copy_file(test::shippedDataDir() / "dict.voc", dir / "dict.voc",
+                  fs::copy_options::overwrite_existing);
+    QFile shipped(QString::fromStdString((dir / "dict.voc").string()));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = shipped.readAll().replace("\r", "").split('\n');
+    int longest = 0;
+    qsizetype length = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
+        if (const qsizetype n = std::max(lines[i].size(), lines[i + 1].size()); n > length) {
+            length = n;
+            longest = static_cast<int>(i / 2);
+        }
+    open({longest});
+    EXPECT_LE(form->minimumSizeHint().width(), 1024);
+    EXPECT_LE(form->minimumSizeHint().height(), 768 - 60);
+    form->resize(1024, 768 - 60);
+    click("SBut");
+    answer("x");
+    ASSERT_TRUE(shown("Label7"));
+    for (const char* name : {"Edit1", "Edit2", "Label6", "Label12", "Label7", "Label11", "SBut"}) {
+        QWidget* w = child(name);
+        const QRect at(w->mapTo(form, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(form->rect().contains(at)) << name;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            EXPECT_GE(label->width(), label->sizeHint().width()) << name << " is cut";
+    }
 }
 
 TEST_F(TrainerWindow, CheatPutsTheAnswerInAndCountsAsRightOnReturn) {
