@@ -41,18 +41,25 @@ val panelObject(const WebController& c) {
     return o;
 }
 
+// An array with one object per item, filled by fill(object, item).
+template <typename T, typename Fill> val objects(const std::vector<T>& list, Fill fill) {
+    val out = val::array();
+    for (const auto& item : list) {
+        val o = val::object();
+        fill(o, item);
+        out.call<void>("push", o);
+    }
+    return out;
+}
+
 val exerciseObject(const ExerciseView& v) {
     val o = val::object();
     o.set("seriesOver", v.seriesOver);
     o.set("task", v.task);
-    val lines = val::array();
-    for (const auto& line : v.lines) {
-        val l = val::object();
-        l.set("colour", line.colour);
-        l.set("text", line.text);
-        lines.call<void>("push", l);
-    }
-    o.set("lines", lines);
+    o.set("lines", objects(v.lines, [](val& l, const ExerciseLineView& line) {
+              l.set("colour", line.colour);
+              l.set("text", line.text);
+          }));
     return o;
 }
 
@@ -60,15 +67,11 @@ val verdictObject(const VerdictView& v) {
     val o = val::object();
     o.set("checked", v.checked);
     o.set("right", v.right);
-    val differences = val::array();
-    for (const auto& d : v.differences) {
-        val one = val::object();
-        one.set("field", d.field);
-        one.set("expected", d.expected);
-        one.set("actual", d.actual);
-        differences.call<void>("push", one);
-    }
-    o.set("differences", differences);
+    o.set("differences", objects(v.differences, [](val& one, const DifferenceView& d) {
+              one.set("field", d.field);
+              one.set("expected", d.expected);
+              one.set("actual", d.actual);
+          }));
     return o;
 }
 
