@@ -74,7 +74,7 @@ def main():
     menu_items = [l for l in (ROOT / "tests" / "sim" / "menu-items.txt")
                   .read_text(encoding="utf-8").splitlines() if l.strip()]
     rng = random.Random(36)
-    walks = [parity.walk(rng, menu_items)[2] for _ in range(500)]
+    walks = [parity.walk(rng, menu_items, i)[2] for i in range(500)]
     # One session: the walks' "exercise check" lines may stop a script, so
     # they are left out here.
     long_script = "".join(l + "\n" for w in walks for l in w.splitlines()

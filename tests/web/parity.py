@@ -64,13 +64,15 @@ def set_ini(path, entries):
     path.write_bytes("\r\n".join(lines).encode("cp1252"))
 
 
-def walk(rng, menu_items):
-    """One random walk: its --now, its cdu.ini settings and its script."""
+def walk(rng, menu_items, index):
+    """One random walk: its --now, its cdu.ini settings and its script. The
+    index takes the walks in turn through the four devices: with and without
+    radio control, with the new and the old menus."""
     now = "%04d-%02d-%02d %02d:%02d:%02d" % (
         rng.randint(2000, 2090), rng.randint(1, 12), rng.randint(1, 28),
         rng.randint(0, 23), rng.randint(0, 59), rng.randint(0, 59))
-    entries = [("Konfig", "TYP", rng.choice(["0", "1"])),   # 0: the radio is steered too
-               ("Konfig", "B", rng.choice(["0", "1"])),     # 1: the old menus
+    entries = [("Konfig", "TYP", "01"[index % 2]),       # 0: the radio is steered too
+               ("Konfig", "B", "01"[index // 2 % 2]),    # 1: the old menus
                ("MaxFrage", "F", str(rng.randint(1, 11)))]
     lines = ["seed %d" % rng.randrange(2**32)]
     shown = False
@@ -191,7 +193,7 @@ def main():
         cases.append(Case(path.name, now, entries, text))
     rng = random.Random(args.seed)
     for i in range(args.walks):
-        now, entries, script = walk(rng, menu_items)
+        now, entries, script = walk(rng, menu_items, i)
         cases.append(Case("walk %d" % i, now, entries, script))
 
     failed = 0
