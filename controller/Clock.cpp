@@ -25,8 +25,11 @@ DateTimeParts toParts(LocalTime t) {
 LocalTime fromParts(const DateTimeParts& p) {
     const local_days day{year{p.year} / month{static_cast<unsigned>(p.month)} /
                          std::chrono::day{static_cast<unsigned>(p.day)}};
-    return day + hours{p.hour} + minutes{p.minute} + seconds{p.second} +
-           milliseconds{p.millisecond};
+    // Summed in milliseconds (64 bits everywhere): minutes since 1970 do not
+    // fit the 32-bit long that std::chrono::minutes has on some targets.
+    const milliseconds sinceMidnight =
+        hours{p.hour} + minutes{p.minute} + seconds{p.second} + milliseconds{p.millisecond};
+    return time_point_cast<milliseconds>(day) + sinceMidnight;
 }
 
 std::optional<LocalTime> parseDateTime(std::string_view text) {

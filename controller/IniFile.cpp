@@ -1,19 +1,17 @@
 #include "IniFile.h"
 
 #include "Errors.h"
+#include "StateFileWriter.h"
 #include "Text.h"
 
 #include <cerrno>
 #include <climits>
-#include <condition_variable>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
-#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -68,10 +66,6 @@ std::string directoryOf(const std::string& path) {
 constexpr const char* kTooLarge = "sie ist gr\xF6\xDF"
                                   "er als 1 MB";
 
-[[noreturn]] void failWrite(const std::string& path, const std::string& why) {
-    throw FileError(fileErrorText(path, "kann nicht geschrieben werden: " + why));
-}
-
 // Where a write really goes: a state file that is a symbolic link is
 // replaced at the link's target, so that the link stays a link.
 std::string writeTarget(const std::string& path) {
@@ -86,17 +80,6 @@ std::string writeTarget(const std::string& path) {
         p = link.front() == '/' ? link : directoryOf(p) + "/" + link;
     }
     return p; // a loop of links: the write fails on it
-}
-
-std::string baseNameOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The temporary copy of a write is "." + the file's name + "-" + six
-// characters of mkstemp.
-std::string temporaryPrefix(const std::string& target) {
-    return "." + baseNameOf(target) + "-";
 }
 
 bool isTemporaryName(const std::string& name, const std::string& prefix) {
@@ -116,99 +99,7 @@ struct ClosedAtEnd {
     ~ClosedAtEnd() { ::close(fd); }
 };
 
-// Flushes a folder's entries (a rename in it) to the disk. Some file systems
-// cannot; the rename has happened either way.
-void syncDirectory(const std::string& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 } // namespace
-
-// The thread that replaces the file for a write-behind IniFile. Only the
-// newest replacement matters: one handed over while another is written
-// waits, and a newer one takes its place.
-class IniFile::Writer {
-public:
-    Writer() : thread_([this] { loop(); }) {}
-    ~Writer() {
-        {
-            const std::lock_guard lock(m_);
-            stop_ = true;
-        }
-        wake_.notify_all();
-        thread_.join(); // what was handed over is written first
-    }
-
-    void handOver(Replacement r) {
-        {
-            const std::lock_guard lock(m_);
-            pending_ = std::move(r);
-        }
-        wake_.notify_all();
-    }
-
-    // Nothing waiting and nothing being written.
-    bool idle() {
-        const std::lock_guard lock(m_);
-        return !pending_ && !busy_;
-    }
-
-    void waitIdle() {
-        std::unique_lock lock(m_);
-        done_.wait(lock, [this] { return !pending_ && !busy_; });
-    }
-
-    // What the replacements finished since the last call left: the stamp of
-    // the file the newest successful one wrote, and the failure of the last.
-    struct Outcome {
-        std::optional<Stamp> written;
-        std::string failure;
-    };
-    Outcome take() {
-        const std::lock_guard lock(m_);
-        Outcome out{std::exchange(written_, std::nullopt), std::exchange(failure_, {})};
-        return out;
-    }
-
-private:
-    void loop() {
-        std::unique_lock lock(m_);
-        for (;;) {
-            wake_.wait(lock, [this] { return stop_ || pending_; });
-            if (!pending_) return; // stopping, and everything is written
-            Replacement r = std::move(*pending_);
-            pending_.reset();
-            busy_ = true;
-            lock.unlock();
-            std::optional<Stamp> written;
-            std::string failure;
-            try {
-                replaceFile(r);
-                struct stat st {};
-                if (::stat(r.target.c_str(), &st) == 0) written = stampOf(st);
-            } catch (const std::exception& e) {
-                failure = e.what();
-            }
-            lock.lock();
-            busy_ = false;
-            if (written) written_ = written;
-            failure_ = failure; // a later success clears an earlier failure
-            done_.notify_all();
-        }
-    }
-
-    std::mutex m_;
-    std::condition_variable wake_, done_;
-    std::optional<Replacement> pending_;
-    bool busy_ = false;
-    bool stop_ = false;
-    std::optional<Stamp> written_;
-    std::string failure_;
-    std::thread thread_; // last: starts once the rest is there
-};
 
 IniFile::IniFile(std::string path)
     : path_(std::move(path)), io_{[](const char* p, int flags) { return ::open(p, flags); },
@@ -244,15 +135,6 @@ void IniFile::removeStaleTemporaries() const {
 
 void IniFile::setReadCalls(ReadCalls calls) {
     io_ = std::move(calls);
-}
-
-IniFile::Stamp IniFile::stampOf(const struct stat& st) {
-    Stamp s;
-    s.dev = static_cast<std::uint64_t>(st.st_dev);
-    s.ino = static_cast<std::uint64_t>(st.st_ino);
-    s.size = static_cast<std::uint64_t>(st.st_size);
-    s.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-    return s;
 }
 
 bool IniFile::exists() const {
@@ -295,7 +177,7 @@ bool IniFile::refresh() const {
         sections_.clear();
         return false;
     }
-    if (loaded_ && stampOf(before) == stamp_) return true;
+    if (loaded_ && FileStamp::of(before) == stamp_) return true;
 
     // Non-blocking, so that a pipe put in place of the file cannot hang us.
     const int fd = io_.open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -332,7 +214,7 @@ bool IniFile::refresh() const {
         lines_.push_back(std::move(line));
         start = end + 1;
     }
-    stamp_ = stampOf(st);
+    stamp_ = FileStamp::of(st);
     loaded_ = true;
     reindex();
     return true;
@@ -511,49 +393,9 @@ void IniFile::checkWritable() const {
         failWrite(path_, "Verzeichnis schreibgesch\xFCtzt");
 }
 
-// Writes the text beside the file and renames it over the file: a crash or
-// a full disk leaves the old file or the new one, never half of one. The
-// copy stays locked while it is written, so the clean-up at start-up can
-// tell it from one left behind. Throws FileError naming path.
-void IniFile::replaceFile(const Replacement& r) {
-    std::string tmp = r.dir + "/" + temporaryPrefix(r.target) + "XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
-    if (fd < 0) failWrite(r.path, systemReason(errno));
-    const auto cleanupAndFail = [&](const std::string& reason) {
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        failWrite(r.path, reason);
-    };
-    if (::flock(fd, LOCK_EX) != 0) cleanupAndFail(systemReason(errno));
-    std::size_t done = 0;
-    while (done < r.text.size()) {
-        const auto n = ::write(fd, r.text.data() + done, r.text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            cleanupAndFail(systemReason(errno));
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fchmod(fd, r.mode) != 0) cleanupAndFail(systemReason(errno));
-    // On the disk before the rename, and the rename itself after it: only
-    // then does a power cut, not just a crash, leave the old or the new file.
-    if ((r.sync ? r.sync(fd) : ::fdatasync(fd)) != 0) cleanupAndFail(systemReason(errno));
-    if (::close(fd) != 0) {
-        const std::string reason = systemReason(errno);
-        ::unlink(tmp.c_str());
-        failWrite(r.path, reason);
-    }
-    if (::rename(tmp.c_str(), r.target.c_str()) != 0) {
-        const std::string reason = systemReason(errno);
-        ::unlink(tmp.c_str());
-        failWrite(r.path, reason);
-    }
-    syncDirectory(r.dir);
-}
-
 void IniFile::store(const std::vector<std::string>& newLines) {
     checkWritable();
-    Replacement r;
+    FileReplacement r;
     r.path = path_;
     r.target = writeTarget(path_);
     r.dir = directoryOf(r.target);
@@ -586,7 +428,7 @@ void IniFile::store(const std::vector<std::string>& newLines) {
     lines_ = newLines;
     reindex();
     if (::stat(path_.c_str(), &st) == 0) {
-        stamp_ = stampOf(st);
+        stamp_ = FileStamp::of(st);
         loaded_ = true;
     } else {
         loaded_ = false;
@@ -609,7 +451,7 @@ IniFile::IniFile(IniFile&&) noexcept = default;
 void IniFile::setWriteBehind(bool on) {
     if (on == bool(writer_)) return;
     if (on) {
-        writer_ = std::make_unique<Writer>();
+        writer_ = makeStateFileWriter();
         return;
     }
     writer_->waitIdle();

@@ -6,6 +6,8 @@
 // replaces it atomically and keeps every other line (unknown sections, keys,
 // comments, order) as it was, and a file that could not be read whole is
 // never written over.
+#include "StateFileWriter.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -95,11 +97,6 @@ public:
     void setSyncCall(std::function<int(int fd)> sync) { sync_ = std::move(sync); }
 
 private:
-    struct Stamp {
-        std::uint64_t dev = 0, ino = 0, size = 0;
-        std::int64_t mtimeNs = 0;
-        bool operator==(const Stamp&) const = default;
-    };
     struct Section {
         std::size_t header = 0;  // line index of "[name]"
         std::size_t lastKey = 0; // line index of its last entry (header when none)
@@ -113,16 +110,6 @@ private:
     void reindex() const;
     void store(const std::vector<std::string>& newLines);
     void checkWritable() const;
-    // One replacement of the file: where it goes and what it holds.
-    struct Replacement {
-        std::string path; // named in errors
-        std::string target, dir;
-        mode_t mode = 0644;
-        std::string text;
-        std::function<int(int fd)> sync; // fdatasync when empty
-    };
-    static void replaceFile(const Replacement& r);
-    class Writer;
     bool writesPending() const;
     // Takes in what the writer finished; a failure of the last replacement
     // waits in pendingFailure_ until taken.
@@ -132,7 +119,6 @@ private:
     bool holdsEntry(std::string_view section, std::string_view key, const std::string& entry) const;
     // A held write: Key=Value into the lines, the index kept.
     void writeHeld(std::string_view section, std::string_view key, const std::string& entry);
-    static Stamp stampOf(const struct stat& st);
 
     std::string path_;
     ReadCalls io_;
@@ -141,14 +127,14 @@ private:
     int holds_ = 0;
     bool dirty_ = false;        // held writes not yet in the file
     bool writableSeen_ = false; // in this hold, the file was seen writable
-    mutable Stamp stamp_;
+    mutable FileStamp stamp_;
     mutable std::vector<std::string> lines_;
     mutable std::unordered_map<std::string, Section> sections_; // folded name -> first section
     mutable std::string readFailure_;                           // empty while the file reads
     mutable bool readFailureTaken_ = false;
-    std::unique_ptr<Writer> writer_;
-    mutable bool unwritten_ = false;     // the last replacement failed
-    mutable std::string pendingFailure_; // its text, until taken
+    std::unique_ptr<StateFileWriter> writer_; // write-behind, when on
+    mutable bool unwritten_ = false;          // the last replacement failed
+    mutable std::string pendingFailure_;      // its text, until taken
 };
 
 } // namespace brelvox

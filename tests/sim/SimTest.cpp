@@ -1,6 +1,12 @@
+#include "Cp1252.h"
 #include "SimRun.h"
+#include "SolutionScenarios.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <span>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,13 +14,8 @@
 namespace brelvox::test {
 namespace {
 
-SimRun runSim(const std::string& script, const std::string& now = "2026-06-01 12:00:00") {
-    return runSimScript(script, *parseDateTime(now));
-}
-
 TEST(Sim, PrintsTheWatchScreenWithATickingClock) {
-    const auto r = runSim("# the watch\nwait 1000\nprint\nwait 1000   # one more second\nprint\n"
-                          "ini PositionGPS 1\nini Nowhere key\n");
+    const auto r = runStoredScript("watch-screen.sim");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "display: \"     DSC on watch\" \"     12:00:01 UTC\"\n"
                      "peer: \"       DSC on watch\" \"       12:00:01  UTC\"\n"
@@ -33,16 +34,14 @@ TEST(Sim, PrintsTheWatchScreenWithATickingClock) {
 }
 
 TEST(Sim, ChooseTakesOnlyTheTwoItemsOfThePositionWindow) {
-    EXPECT_EQ(runSim("choose 1\nchoose 0\n").status, 0);
-    const auto r = runSim("choose 2\n");
+    EXPECT_EQ(runStoredScript("choose.sim").status, 0);
+    const auto r = runStoredScript("bad-choose-2.sim");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("choose needs 0 or 1"), std::string::npos) << r.err;
 }
 
 TEST(Sim, AQuickAlertIsConfirmedAtThePeerStation) {
-    const auto r = runSim("press SOS\nwait 2000\npress SOS\npress ENT\nwait 3500\nprint\n"
-                          "press RST   # refused while the notice is open\npress PEERCLR\nprint\n"
-                          "ini CallWas Typ0\n");
+    const auto r = runStoredScript("quick-alert.sim");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "display: \"   distress sent\" \"  waiting for ackn\"\n"
                      "peer: \"D00:211271430; CH16; S\" \"distress   undesignate\"\n"
@@ -60,8 +59,7 @@ TEST(Sim, AQuickAlertIsConfirmedAtThePeerStation) {
 }
 
 TEST(Sim, MenuRunsASolutionScenarioByItsCaption) {
-    const auto r = runSim("menu   Empfang eines Notalarms  \nprint\nmenu Eigene MMSI# 2\n"
-                          "menu Notalarm-Weiterübermittlung   \"selektiv\"\nprint\n");
+    const auto r = runStoredScript("menu-captions.sim");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "display: \"D00: 211234560; CH16; S\" \" distress undesignate\"\n"
                      "peer: \"       DSC on watch\" \"..............\"\n"
@@ -78,13 +76,39 @@ TEST(Sim, MenuRunsASolutionScenarioByItsCaption) {
                      "guide: 7\n");
 }
 
+// Each stored bad-*.sim prints, has a bad line, and would print again.
 TEST(Sim, BadScriptLinesStopWithStatusTwo) {
-    for (const char* bad : {"press FOO\n", "wait soon\n", "wait -5\n", "jump\n", "print extra\n",
-                            "wait 9223372036854775807\n", "wait 99999999999999999999\n"}) {
-        const auto r = runSim(std::string("print\n") + bad + "print\n");
-        EXPECT_EQ(r.status, 2) << bad;
-        EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+    int seen = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(simScriptDir())) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("bad-")) continue;
+        ++seen;
+        const auto r = runStoredScript(name);
+        // The bad line is the one after the first "print".
+        std::istringstream lines(loadSimScript(name).text);
+        int badLine = 1;
+        for (std::string line; std::getline(lines, line) && line != "print";)
+            ++badLine;
+        ++badLine;
+        EXPECT_EQ(r.status, 2) << name;
+        EXPECT_NE(r.err.find("line " + std::to_string(badLine) + ":"), std::string::npos)
+            << name << ": " << r.err;
+        EXPECT_EQ(r.out.find("display:"), r.out.rfind("display:")) << name << ": printed twice";
     }
+    EXPECT_GT(seen, 0);
+}
+
+// Up to the last millisecond the display can show, whatever the width of
+// the target's long.
+TEST(Sim, VirtualTimeRunsToTheEndOfTheYear9999) {
+    const auto r = runStoredScript("wait-to-9999.sim");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("display: \"     DSC on watch\" \"     23:59:00 UTC\"\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("display: \"     DSC on watch\" \"     23:59:59 UTC\"\n"),
+              std::string::npos)
+        << r.out;
 }
 
 TEST(Sim, ErrorsOfTheCoreComeOutWithTheirUmlauts) {
@@ -99,6 +123,26 @@ TEST(Sim, ErrorsOfTheCoreComeOutWithTheirUmlauts) {
                              "\" kann nicht geschrieben werden: schreibgeschützt\"\n"),
               std::string::npos)
         << out.str();
+}
+
+// The random walks of the web build's parity check pick menu items from
+// tests/sim/menu-items.txt: it must name every item that runs, and no other.
+TEST(Sim, TheWalksKnowEveryMenuItem) {
+    std::vector<std::string> items;
+    const std::function<void(std::span<const SolutionItem>)> collect = [&](auto menu) {
+        for (const auto& item : menu) {
+            if (item.run) items.push_back(cp1252ToUtf8(item.caption));
+            collect(item.submenu);
+        }
+    };
+    collect(solutionMenuItems());
+    std::vector<std::string> listed;
+    std::ifstream in(simScriptDir().parent_path() / "menu-items.txt");
+    for (std::string line; std::getline(in, line);)
+        listed.push_back(line);
+    std::ranges::sort(items);
+    std::ranges::sort(listed);
+    EXPECT_EQ(listed, items);
 }
 
 int runBinary(const std::string& args) {
