@@ -6,6 +6,8 @@
 // replaces it atomically and keeps every other line (unknown sections, keys,
 // comments, order) as it was, and a file that could not be read whole is
 // never written over.
+#include "SafeFile.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,7 +25,9 @@ class IniFile {
 public:
     static constexpr std::size_t kMaxValue = 80; // longest value a read returns
     // Far above what months of use write; a larger file is refused rather
-    // than read and rewritten at every key.
+    // than read and rewritten at every key, and a write that would make the
+    // file larger is refused too, so that the writer never leaves a file its
+    // own reader turns away.
     static constexpr std::uint64_t kMaxFileSize = 1u << 20;
 
     explicit IniFile(std::string path);
@@ -46,7 +50,8 @@ public:
     // Writes Key=Value into Section (both created when missing). Throws
     // FileError naming the file when the file or its directory is
     // write-protected, the system refuses the write, or the file exists but
-    // could not be read whole (then with the text of takeReadFailure()). A
+    // could not be read whole (then with the text of takeReadFailure()), or
+    // would grow past kMaxFileSize (then nothing of the hold is kept). A
     // state file that is a symbolic link is written at its target.
     void write(std::string_view section, std::string_view key, std::string_view value);
 
@@ -71,6 +76,12 @@ public:
     // The text of a failed write-behind replacement, once.
     std::optional<std::string> takeWriteFailure();
 
+    // A program that may not write the file (another one holds it, see
+    // StateFileLock) still works on it: its writes are read back in this
+    // run, but never reach the file, and the file is no longer read anew.
+    void setReadOnly(bool on) { readOnly_ = on; }
+    bool readOnly() const { return readOnly_; }
+
     // Lines of the file as they stand (without line ends); empty when missing.
     std::vector<std::string> lines() const;
 
@@ -86,10 +97,7 @@ public:
 
     // The two system calls the reader makes; a test puts in failing ones to
     // see what an unreadable file or an I/O error half-way through does.
-    struct ReadCalls {
-        std::function<int(const char* path, int flags)> open;
-        std::function<ssize_t(int fd, void* buffer, std::size_t size)> read;
-    };
+    using ReadCalls = FileReadCalls;
     void setReadCalls(ReadCalls calls);
     // The flush to the disk of a replacement (fdatasync), for the same reason.
     void setSyncCall(std::function<int(int fd)> sync) { sync_ = std::move(sync); }
@@ -147,6 +155,8 @@ private:
     mutable std::string readFailure_;                           // empty while the file reads
     mutable bool readFailureTaken_ = false;
     std::unique_ptr<Writer> writer_;
+    bool readOnly_ = false;
+    mutable bool detached_ = false;      // read-only, and written to in memory
     mutable bool unwritten_ = false;     // the last replacement failed
     mutable std::string pendingFailure_; // its text, until taken
 };

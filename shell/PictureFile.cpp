@@ -1,5 +1,7 @@
 #include "PictureFile.h"
 
+#include "SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,13 +9,32 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace brelvox {
 namespace {
+
+// Far above the program's full-HD bitmaps; a larger file is no picture of ours.
+constexpr std::uint64_t kMaxPictureFile = 64u << 20;
+
+// Opens a picture (or a cache file) for reading the safe way: a pipe or a
+// device in its place gives no picture rather than a window that hangs.
+bool openSafely(QFile& file, const QString& path, std::uint64_t limit) {
+    FileText status;
+    const int fd = openFileSafely(QFile::encodeName(path).toStdString(), limit, status);
+    if (fd < 0) return false;
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
+    ::close(fd);
+    return false;
+}
 
 struct BitmapLayout {
     qint64 pixelOffset = 0;
@@ -168,8 +189,10 @@ QString cacheFileFor(const QString& path, const QString& cacheDir) {
 }
 
 QImage readCache(const QString& cacheFile, const QFileInfo& source, QSize size) {
-    QFile file(cacheFile);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    QFile file;
+    const auto expected = std::uint64_t(sizeof(CacheHeader)) +
+                          std::uint64_t(size.width()) * 4 * std::uint64_t(size.height());
+    if (!openSafely(file, cacheFile, expected)) return {};
     CacheHeader h{};
     if (file.read(reinterpret_cast<char*>(&h), sizeof h) != qint64(sizeof h)) return {};
     if (std::memcmp(h.magic, kCacheMagic, sizeof h.magic) != 0 || h.sourceSize != source.size() ||
@@ -187,7 +210,6 @@ QImage readCache(const QString& cacheFile, const QFileInfo& source, QSize size) 
 }
 
 void writeCache(const QString& cacheFile, const QFileInfo& source, const QImage& image) {
-    if (!QDir().mkpath(QFileInfo(cacheFile).path())) return;
     CacheHeader h{};
     std::memcpy(h.magic, kCacheMagic, sizeof h.magic);
     h.sourceSize = source.size();
@@ -195,20 +217,49 @@ void writeCache(const QString& cacheFile, const QFileInfo& source, const QImage&
     h.width = image.width();
     h.height = image.height();
     h.checksum = checksumOf(image);
-    // Written beside and renamed over: a reader never sees half a file. No
-    // flush to the disk as QSaveFile makes: a lost cache is only read anew.
-    const QString temporary = cacheFile + QStringLiteral(".new");
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    // A new file of our own beside the cache file, renamed over it: a reader
+    // never sees half a file, and nothing found in the folder (a link to the
+    // learner's state file, say) is ever opened for writing. No flush to the
+    // disk as QSaveFile makes: a lost cache is only read anew.
+    QByteArray temporary = QFile::encodeName(cacheFile) + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return;
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return;
+    }
     bool ok = file.write(reinterpret_cast<const char*>(&h), sizeof h) == qint64(sizeof h);
     const qint64 bytes = qint64(image.width()) * 4;
     for (int y = 0; ok && y < image.height(); ++y)
         ok = file.write(reinterpret_cast<const char*>(image.constScanLine(y)), bytes) == bytes;
     file.close();
     ok = ok && file.error() == QFileDevice::NoError;
-    if (!ok || std::rename(QFile::encodeName(temporary).constData(),
-                           QFile::encodeName(cacheFile).constData()) != 0)
-        QFile::remove(temporary);
+    if (!ok || std::rename(temporary.constData(), QFile::encodeName(cacheFile).constData()) != 0)
+        ::unlink(temporary.constData());
+}
+
+// The cache folder, when it is the user's own and closed to others (made so
+// when missing); empty otherwise, and the pictures are read without a cache.
+// Anyone else who can put files into it could make the cache write where
+// it must not.
+QString privateCacheFolder(const QString& cacheDir) {
+    const QByteArray dir = QFile::encodeName(QDir::cleanPath(QDir(cacheDir).absolutePath()));
+    const auto parent = QFileInfo(QString::fromLocal8Bit(dir)).path();
+    if (!QDir().mkpath(parent)) return {};
+    if (::mkdir(dir.constData(), 0700) != 0 && errno != EEXIST) return {};
+    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat st {};
+    bool own = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+    if (own && (st.st_mode & 077) != 0) {
+        // An earlier version made it readable by others: it is closed. One
+        // that others may write into is not trusted.
+        own = (st.st_mode & 022) == 0 && ::fchmod(fd, 0700) == 0;
+    }
+    ::close(fd);
+    return own ? QString::fromLocal8Bit(dir) : QString();
 }
 
 } // namespace
@@ -216,32 +267,34 @@ void writeCache(const QString& cacheFile, const QFileInfo& source, const QImage&
 QSize pictureSize(const QString& path) {
     {
         // The general reader gives a top-down bitmap a negative height.
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return {};
+        QFile file;
+        if (!openSafely(file, path, kMaxPictureFile)) return {};
         if (const auto layout = plainBitmap(file)) return {layout->width, layout->height};
+        file.seek(0);
+        return QImageReader(&file).size();
     }
-    return QImageReader(path).size();
 }
 
 QImage readPicture(const QString& path, QSize size) {
     if (size.isEmpty()) return {};
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        if (const auto layout = plainBitmap(file);
-            layout && size.width() <= layout->width && size.height() <= layout->height)
-            return readPlainBitmap(file, *layout, size);
-    }
-    const QImage whole(path);
+    QFile file;
+    if (!openSafely(file, path, kMaxPictureFile)) return {};
+    if (const auto layout = plainBitmap(file);
+        layout && size.width() <= layout->width && size.height() <= layout->height)
+        return readPlainBitmap(file, *layout, size);
+    if (!file.seek(0)) return {};
+    QImageReader reader(&file);
+    const QImage whole = reader.read();
     if (whole.isNull() || whole.size() == size) return whole;
     return whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage readPictureCached(const QString& path, QSize size, const QString& cacheDir) {
-    if (cacheDir.isEmpty() || size.isEmpty()) return readPicture(path, size);
+    const QString cache = cacheDir.isEmpty() ? QString() : privateCacheFolder(cacheDir);
+    if (cache.isEmpty() || size.isEmpty()) return readPicture(path, size);
     const QFileInfo source(path);
     if (!source.isFile()) return {};
-    const QString cacheFile = cacheFileFor(path, cacheDir);
+    const QString cacheFile = cacheFileFor(path, cache);
     if (QImage cached = readCache(cacheFile, source, size); !cached.isNull()) return cached;
     QImage image = readPicture(path, size);
     // Only opaque pictures as the bitmap reader gives them are kept.

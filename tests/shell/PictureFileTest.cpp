@@ -162,5 +162,51 @@ TEST_F(PictureFileTest, TheCacheGivesThePictureAsReadAndFollowsTheFile) {
             .isNull());
 }
 
+TEST_F(PictureFileTest, TheCacheWritesNothingButItsOwnFilesAndOnlyInAFolderOfTheUsersOwn) {
+    const QString path = write(bitmap(3, {{grey(10), grey(100), grey(70)}}, 24));
+    const QImage direct = readPicture(path, QSize(2, 1));
+    const auto state = dir / "cdu.ini";
+    const std::string learners = "[MSIMEM]\r\nMSI1=211271430\r\n";
+    writeFile(state, learners);
+
+    // Links put in the cache folder where a cache file or an old temporary
+    // copy would be: they are replaced, what they point at is never written.
+    const auto cache = dir / "cache";
+    std::filesystem::create_directory(cache);
+    std::filesystem::permissions(cache, std::filesystem::perms::owner_all);
+    for (const char* name : {"p.BMP.pic.new", "p.BMP.pic"})
+        std::filesystem::create_symlink(state, cache / name);
+    const QString cacheDir = QString::fromStdString(cache.string());
+    EXPECT_EQ(readPictureCached(path, QSize(2, 1), cacheDir), direct);
+    EXPECT_EQ(readFile(state), learners);
+    EXPECT_FALSE(std::filesystem::is_symlink(cache / "p.BMP.pic")) << "a file of its own";
+    EXPECT_EQ(readPictureCached(path, QSize(2, 1), cacheDir), direct) << "and it reads back";
+
+    // A folder others may write into is passed over; one others may only
+    // read is closed to them; a link in the folder's place is not followed.
+    const auto open = dir / "open";
+    std::filesystem::create_directory(open);
+    std::filesystem::permissions(open, std::filesystem::perms::all);
+    const auto readable = dir / "readable";
+    std::filesystem::create_directory(readable);
+    std::filesystem::permissions(readable, std::filesystem::perms::owner_all |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+    std::filesystem::create_directory_symlink(readable, dir / "linked");
+    const struct {
+        const char* name;
+        bool cached;
+    } folders[] = {{"open", false}, {"linked", false}, {"readable", true}};
+    for (const auto& f : folders) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(
+            readPictureCached(path, QSize(2, 1), QString::fromStdString((dir / f.name).string())),
+            direct);
+        EXPECT_EQ(std::filesystem::exists(dir / f.name / "p.BMP.pic"), f.cached);
+    }
+    EXPECT_EQ(std::filesystem::status(readable).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+}
+
 } // namespace
 } // namespace brelvox::test
