@@ -291,7 +291,7 @@ bool IniFile::refresh() const {
     }
     if (loaded_ && stampOf(before) == stamp_) return true;
 
-    const FileText file = readFileSafely(path_, kMaxFileSize, {io_.open, io_.read});
+    const FileText file = readFileSafely(path_, kMaxFileSize, io_);
     if (!file.ok())
         return failRead(file.refused() ? utf8ToCp1252(file.reason) : systemReason(ENOENT));
     const std::string& text = file.text;

@@ -90,6 +90,9 @@ public:
     // once; after the file has been read again, or is gone, a new failure
     // counts anew.
     std::optional<std::string> takeReadFailure();
+    // The text of the read failure that stands (as of the last read); empty
+    // while the file reads.
+    const std::string& standingReadFailure() const { return readFailure_; }
 
     // Removes the temporary copies of a write that died between making the
     // copy and renaming it over the file. A copy still being written is kept.

@@ -43,6 +43,7 @@ void LeaveToStartScreen(Controller& c) {
 }
 
 void PrepareForModule(Controller& c) {
+    c.flushWhenDone();
     if (c.panel.peerNoticeVisible) c.routines.Image4Click(c);
     ButtClick(c);
     ClockOff(c);
@@ -56,6 +57,7 @@ void ReturnFromModule(Controller& c) {
 }
 
 void ProgramClosing(Controller& c) {
+    c.flushWhenDone();
     ClockOff(c);
     c.WriteI(cdu::PositionTimeChoice, "");
 }

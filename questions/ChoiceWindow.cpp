@@ -60,6 +60,17 @@ bool askYesNo(const QString& text) {
                             MessagePosition::MainWindowCenter) == mrYes;
 }
 
+// A result that could not be kept is said: the learner would look for it
+// among the results and not find it.
+void recordOrSay(const QString& file, const brelvox::LearnerResult& r) {
+    if (file.isEmpty() || recordResult(file, r)) return;
+    const QString caption = QStringLiteral(" Information");
+    ShowModalMessage(QStringLiteral("Ihr Ergebnis konnte nicht in der Datei\n\"%1\"\n"
+                                    "gespeichert werden.")
+                         .arg(QDir::toNativeSeparators(file)),
+                     &caption, false, mbOk | mbIconExclamation, MessagePosition::MainWindowCenter);
+}
+
 bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -326,7 +337,7 @@ void TChoiceSheet::score() {
     // cannot be shown does not lose it.
     if (const auto r = choiceResult(run_.score(), static_cast<int>(run_.items().size()),
                                     brelvox::learnerResultTimeNow()))
-        recordResult(module_.ResultsFile, *r);
+        recordOrSay(module_.ResultsFile, *r);
 
     const ChoiceReportInput in = run_.reportInput();
     const QString file = module_.UserDir.isEmpty()
@@ -473,7 +484,7 @@ void TChoicePractice::finished() {
         if (q.bereichId == id) area = q.bereich;
     if (const auto r = practiceResult(area, practice_->firstTimeRight(), practice_->questionCount(),
                                       brelvox::learnerResultTimeNow()))
-        recordResult(module_.ResultsFile, *r);
+        recordOrSay(module_.ResultsFile, *r);
 }
 
 void TChoicePractice::render() {

@@ -161,11 +161,26 @@ QImage readPlainBitmap(QFile& file, const BitmapLayout& b, QSize size) {
 struct CacheHeader {
     char magic[8];
     qint64 sourceSize;
-    qint64 sourceTimeMs;
+    qint64 sourceTimeNs; // to the nanosecond: a picture replaced within a
+                         // millisecond by one of the same size is no match
     qint32 width, height;
     quint64 checksum; // of the pixels
 };
-constexpr char kCacheMagic[8] = {'B', 'r', 'e', 'l', 'P', 'i', 'c', '1'};
+constexpr char kCacheMagic[8] = {'B', 'r', 'e', 'l', 'P', 'i', 'c', '2'};
+
+// What a cache file must match of its picture's file.
+struct SourceStamp {
+    qint64 size = 0;
+    qint64 timeNs = 0;
+};
+
+std::optional<SourceStamp> stampOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return SourceStamp{qint64(st.st_size),
+                       qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
 
 quint64 checksumOf(const QImage& image) {
     // Cheap and good enough to see a file cut short or overwritten.
@@ -188,16 +203,15 @@ QString cacheFileFor(const QString& path, const QString& cacheDir) {
     return QDir(cacheDir).filePath(QFileInfo(path).fileName() + QStringLiteral(".pic"));
 }
 
-QImage readCache(const QString& cacheFile, const QFileInfo& source, QSize size) {
+QImage readCache(const QString& cacheFile, const SourceStamp& source, QSize size) {
     QFile file;
     const auto expected = std::uint64_t(sizeof(CacheHeader)) +
                           std::uint64_t(size.width()) * 4 * std::uint64_t(size.height());
     if (!openSafely(file, cacheFile, expected)) return {};
     CacheHeader h{};
     if (file.read(reinterpret_cast<char*>(&h), sizeof h) != qint64(sizeof h)) return {};
-    if (std::memcmp(h.magic, kCacheMagic, sizeof h.magic) != 0 || h.sourceSize != source.size() ||
-        h.sourceTimeMs != source.lastModified().toMSecsSinceEpoch() || h.width != size.width() ||
-        h.height != size.height())
+    if (std::memcmp(h.magic, kCacheMagic, sizeof h.magic) != 0 || h.sourceSize != source.size ||
+        h.sourceTimeNs != source.timeNs || h.width != size.width() || h.height != size.height())
         return {};
     const qint64 bytes = qint64(size.width()) * 4;
     if (file.size() != qint64(sizeof h) + bytes * size.height()) return {};
@@ -209,11 +223,11 @@ QImage readCache(const QString& cacheFile, const QFileInfo& source, QSize size) 
     return image;
 }
 
-void writeCache(const QString& cacheFile, const QFileInfo& source, const QImage& image) {
+void writeCache(const QString& cacheFile, const SourceStamp& source, const QImage& image) {
     CacheHeader h{};
     std::memcpy(h.magic, kCacheMagic, sizeof h.magic);
-    h.sourceSize = source.size();
-    h.sourceTimeMs = source.lastModified().toMSecsSinceEpoch();
+    h.sourceSize = source.size;
+    h.sourceTimeNs = source.timeNs;
     h.width = image.width();
     h.height = image.height();
     h.checksum = checksumOf(image);
@@ -292,13 +306,15 @@ QImage readPicture(const QString& path, QSize size) {
 QImage readPictureCached(const QString& path, QSize size, const QString& cacheDir) {
     const QString cache = cacheDir.isEmpty() ? QString() : privateCacheFolder(cacheDir);
     if (cache.isEmpty() || size.isEmpty()) return readPicture(path, size);
-    const QFileInfo source(path);
-    if (!source.isFile()) return {};
+    // Taken before the picture is read: one that changes meanwhile leaves a
+    // cache file that matches nothing.
+    const auto source = stampOf(path);
+    if (!source) return {};
     const QString cacheFile = cacheFileFor(path, cache);
-    if (QImage cached = readCache(cacheFile, source, size); !cached.isNull()) return cached;
+    if (QImage cached = readCache(cacheFile, *source, size); !cached.isNull()) return cached;
     QImage image = readPicture(path, size);
     // Only opaque pictures as the bitmap reader gives them are kept.
-    if (image.format() == QImage::Format_RGB32) writeCache(cacheFile, source, image);
+    if (image.format() == QImage::Format_RGB32) writeCache(cacheFile, *source, image);
     return image;
 }
 

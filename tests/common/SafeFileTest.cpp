@@ -3,8 +3,10 @@
 // once with one message naming it, and nothing is written over it.
 #include "SafeFile.h"
 
+#include "ControllerFixture.h"
 #include "Display.h"
 #include "Errors.h"
+#include "Exercises.h"
 #include "Guidance.h"
 #include "IniFile.h"
 #include "LearnerResults.h"
@@ -124,6 +126,22 @@ TEST(SafeFile, TheLimitIsCheckedBeforeReadingAndReasonsAreGerman) {
         EXPECT_EQ(germanSystemReason(error), words);
     EXPECT_EQ(sizeInWords(1u << 20), "1 MB");
     EXPECT_EQ(sizeInWords(64u << 10), "64 KB");
+}
+
+using SafeFileScenario = test::ControllerFixture;
+
+TEST_F(SafeFileScenario, AnExerciseFileOverItsLimitIsSaidNotShownEmpty) {
+    std::string big = test::readFile(dir / "aufgabe.gms");
+    while (big.size() <= IniFile::kMaxFileSize)
+        big += "; " + std::string(98, 'x') + "\r\n";
+    test::writeFile(dir / "aufgabe.gms", big);
+    ExerciseMode exercise(*c);
+    services.errors.clear();
+    c->run([&] { exercise.FRGButClick(); });
+    ASSERT_EQ(services.errors.size(), 1u);
+    EXPECT_NE(services.errors[0].find("aufgabe.gms"), std::string::npos) << services.errors[0];
+    EXPECT_NE(services.errors[0].find("1 MB"), std::string::npos) << services.errors[0];
+    EXPECT_EQ(std::filesystem::file_size(dir / "aufgabe.gms"), big.size()) << "kept as it is";
 }
 
 } // namespace
