@@ -75,6 +75,23 @@ std::optional<BitmapLayout> plainBitmap(QFile& file) {
     return b;
 }
 
+// An uncompressed bitmap whose pixel rows end before the file says they do.
+// The general reader would hand out its missing rows as whatever happened to
+// be in memory: a picture that differs from read to read.
+bool cutShortBitmap(QFile& file) {
+    uchar h[54];
+    if (!file.seek(0) || file.read(reinterpret_cast<char*>(h), sizeof h) != qint64(sizeof h))
+        return false;
+    if (h[0] != 'B' || h[1] != 'M' || qFromLittleEndian<quint32>(h + 14) < 40) return false;
+    const quint32 compression = qFromLittleEndian<quint32>(h + 30);
+    if (compression != 0 && compression != 3) return false;
+    const qint64 w = qFromLittleEndian<qint32>(h + 18);
+    const qint64 rows = qAbs(qint64(qFromLittleEndian<qint32>(h + 22)));
+    const qint64 bits = qFromLittleEndian<quint16>(h + 28);
+    const qint64 stride = (w * bits + 31) / 32 * 4;
+    return w > 0 && qint64(qFromLittleEndian<quint32>(h + 10)) + stride * rows > file.size();
+}
+
 // Where source pixel i of n lands among m target pixels (m <= n): target j
 // covers source [j*n/m, (j+1)*n/m), so a source pixel falls into one target
 // pixel or is split between two, with weights that add up to m.
@@ -296,7 +313,7 @@ QImage readPicture(const QString& path, QSize size) {
     if (const auto layout = plainBitmap(file);
         layout && size.width() <= layout->width && size.height() <= layout->height)
         return readPlainBitmap(file, *layout, size);
-    if (!file.seek(0)) return {};
+    if (cutShortBitmap(file) || !file.seek(0)) return {};
     QImageReader reader(&file);
     const QImage whole = reader.read();
     if (whole.isNull() || whole.size() == size) return whole;

@@ -54,15 +54,23 @@ void picture(const std::uint8_t* data, std::size_t size) {
                                      std::min<std::size_t>(2, size),
                                  size - std::min<std::size_t>(2, size));
 
-    // The bytes as a picture, directly and through the cache (twice: written, then taken).
+    // The bytes as a picture, directly and through the cache (twice: written,
+    // then taken). The cache file of the last input goes first: a file
+    // rewritten within one tick of the file system's clock at the same size
+    // would otherwise look unchanged.
+    std::filesystem::remove(cache / "p.BMP.pic");
     put(dir / "p.BMP", bytes);
     const QImage direct = readPicture(q(dir / "p.BMP"), QSize(w, h));
     check(direct.isNull() || direct.size() == QSize(w, h), "a picture comes at the size asked for");
+    // Qt's general reader leaves the rows of a picture cut short as they
+    // happen to be in memory: such a picture differs from read to read, and
+    // only its size is compared.
+    const bool steady = direct == readPicture(q(dir / "p.BMP"), QSize(w, h));
     for (int round = 0; round < 2; ++round) {
         const QImage cached = readPictureCached(q(dir / "p.BMP"), QSize(w, h), q(cache));
-        check(cached.isNull() == direct.isNull() &&
-                  (direct.isNull() || cached.convertToFormat(QImage::Format_RGB32) ==
-                                          direct.convertToFormat(QImage::Format_RGB32)),
+        check(cached.isNull() == direct.isNull() && cached.size() == direct.size() &&
+                  (!steady || cached.convertToFormat(QImage::Format_RGB32) ==
+                                  direct.convertToFormat(QImage::Format_RGB32)),
               "the cache gives the picture as read");
     }
 
