@@ -88,8 +88,11 @@ bool cutShortBitmap(QFile& file) {
     const qint64 w = qFromLittleEndian<qint32>(h + 18);
     const qint64 rows = qAbs(qint64(qFromLittleEndian<qint32>(h + 22)));
     const qint64 bits = qFromLittleEndian<quint16>(h + 28);
+    if (w <= 0 || rows == 0) return false;
     const qint64 stride = (w * bits + 31) / 32 * 4;
-    return w > 0 && qint64(qFromLittleEndian<quint32>(h + 10)) + stride * rows > file.size();
+    const qint64 available = file.size() - qint64(qFromLittleEndian<quint32>(h + 10));
+    // stride * rows > available, without a product that could overflow.
+    return available < 0 || stride > available / rows;
 }
 
 // Where source pixel i of n lands among m target pixels (m <= n): target j

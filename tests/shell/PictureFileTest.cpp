@@ -105,6 +105,7 @@ TEST_F(PictureFileTest, ABrokenOrMissingFileIsNeverReadBeyondItsEndOrLargerThanA
         whole.substr(0, whole.size() - 5),                                 // pixel rows cut short
         std::string(whole).replace(0, 2, "XX"),                            // not a bitmap at all
         std::string(whole).replace(22, 4, std::string("\xe8\x03\0\0", 4)), // 1000 rows claimed
+        std::string(whole).replace(18, 8, "\xff\xff\xff\x7f\xff\xff\xff\x7f"), // 2^31 - 1 square
     };
     for (const auto& bytes : cases) {
         SCOPED_TRACE(bytes.size());
@@ -112,6 +113,8 @@ TEST_F(PictureFileTest, ABrokenOrMissingFileIsNeverReadBeyondItsEndOrLargerThanA
         if (!read.isNull()) {
             EXPECT_EQ(read.size(), QSize(4, 1)) << "never larger than asked";
         }
+        if (bytes.size() < whole.size())
+            EXPECT_TRUE(read.isNull()) << "rows cut short would be filled from memory";
     }
     EXPECT_TRUE(
         readPicture(QString::fromStdString((dir / "none.BMP").string()), QSize(4, 1)).isNull());
