@@ -80,6 +80,8 @@ int clampedMaxQuestions(int value) {
 }
 
 void WRM3(Controller& c, int value) {
+    // The learner's files are the other program's while it holds them.
+    if (c.ini.readOnly()) return;
     IniFile exercises(c.file("aufgabe.gms"));
     if (exercises.exists()) exercises.write("MaxFrage", "F", std::to_string(value));
 }

@@ -164,8 +164,8 @@ int main(int argc, char** argv) {
         // Something else holds the name: better a second program than none.
         const QString notice =
             QStringLiteral("Brelvox kann nicht prüfen, ob es schon läuft: %1\n"
-                           "Das Programm startet trotzdem. Starten Sie es kein zweites Mal, "
-                           "sonst schreiben zwei Programme in dieselbe Datei \"cdu.ini\".")
+                           "Das Programm startet trotzdem. Ein zweites Programm, das gleichzeitig "
+                           "läuft, speichert nichts in der Datei \"cdu.ini\".")
                 .arg(instance.problem());
         qWarning("%s", qUtf8Printable(notice));
         QTimer::singleShot(0, &window, [&window, &dialogs, notice] {
