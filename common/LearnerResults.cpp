@@ -1,10 +1,14 @@
 #include "LearnerResults.h"
 
+#include "SafeFile.h"
+
 #include <charconv>
-#include <cstdio>
 #include <ctime>
-#include <fstream>
+#include <fcntl.h>
+#include <sstream>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace brelvox {
 namespace {
@@ -56,19 +60,6 @@ std::vector<std::string_view> splitTabs(std::string_view line) {
     }
 }
 
-// Whether the file is missing, empty, or ends with a line break: only then
-// does a new line start on its own.
-bool endsWithLineBreak(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return true;
-    const auto size = static_cast<std::streamoff>(in.tellg());
-    if (size <= 0) return true;
-    in.seekg(size - 1);
-    char last = 0;
-    in.get(last);
-    return last == '\n';
-}
-
 } // namespace
 
 std::string formatLearnerResult(const LearnerResult& result) {
@@ -103,29 +94,44 @@ bool appendLearnerResult(const std::filesystem::path& file, const LearnerResult&
 
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    const bool fresh =
-        !std::filesystem::exists(file, ec) || std::filesystem::file_size(file, ec) == 0;
+    // Without blocking, and only into a regular file: a pipe or a device in
+    // the file's place gets nothing.
+    const int fd =
+        ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } const closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
     std::string text;
-    if (fresh)
+    if (st.st_size == 0) {
         text = kHeading;
-    else if (!endsWithLineBreak(file))
-        text = "\n";
+    } else {
+        // The last write was cut short: the new line starts on a line of its own.
+        char last = '\n';
+        if (::pread(fd, &last, 1, st.st_size - 1) != 1 || last != '\n') text = "\n";
+    }
     text += line;
     text += '\n';
+    if (static_cast<std::uint64_t>(st.st_size) + text.size() > kLearnerResultsMaxSize) return false;
 
     // One write in append mode: a crash leaves at most this one line cut
     // short, never an earlier one.
-    std::FILE* out = std::fopen(file.string().c_str(), "ab");
-    if (!out) return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    const bool flushed = std::fflush(out) == 0;
-    const bool closed = std::fclose(out) == 0;
-    return written && flushed && closed;
+    const auto written = ::write(fd, text.data(), text.size());
+    return written == static_cast<ssize_t>(text.size());
 }
 
-std::vector<LearnerResult> readLearnerResults(const std::filesystem::path& file) {
+std::vector<LearnerResult> readLearnerResults(const std::filesystem::path& file,
+                                              std::string* refused) {
     std::vector<LearnerResult> results;
-    std::ifstream in(file, std::ios::binary);
+    const FileText content = readFileSafely(file.string(), kLearnerResultsMaxSize);
+    if (!content.ok()) {
+        if (refused) *refused = content.message(file.string());
+        return results;
+    }
+    std::istringstream in(content.text);
     std::string line;
     while (std::getline(in, line))
         if (auto result = parseLearnerResult(line)) results.push_back(std::move(*result));

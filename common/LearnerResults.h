@@ -7,6 +7,7 @@
 // Plain C++ and one source pair, so that any target compiles it in: the
 // controller core (no Qt) and the separately loaded question module (which
 // links nothing of the program) as well as the windows.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ struct LearnerResult {
 
 // The file name in the learner's data folder.
 inline constexpr std::string_view kLearnerResultsFileName = "results.tsv";
+// A line is some 60 bytes: a million results. The reader refuses a larger
+// file, so the writer never makes one.
+inline constexpr std::uint64_t kLearnerResultsMaxSize = 64u << 20;
 
 // The line as written, without its line end. Tabs and line breaks in the
 // item become blanks; nothing else is changed.
@@ -41,12 +45,17 @@ std::optional<LearnerResult> parseLearnerResult(std::string_view line);
 // folder when missing. When the file does not end with a line break (the
 // last write was cut short), the new line starts on a line of its own, so
 // the damage stays in that one line. False when the result is not valid
-// (see parseLearnerResult) or the file cannot be written.
+// (see parseLearnerResult) or the file cannot be written; a file that is
+// not a regular file (a pipe, a device) or would pass
+// kLearnerResultsMaxSize is not written.
 bool appendLearnerResult(const std::filesystem::path& file, const LearnerResult& result);
 
 // Every valid line of the file, in file order; lines that cannot be read
-// are skipped. A missing file has no results.
-std::vector<LearnerResult> readLearnerResults(const std::filesystem::path& file);
+// are skipped. A missing file has no results; so has a file that is refused
+// (not a regular file, larger than kLearnerResultsMaxSize, unreadable), and
+// then refused, when given, receives the message naming it (UTF-8).
+std::vector<LearnerResult> readLearnerResults(const std::filesystem::path& file,
+                                              std::string* refused = nullptr);
 
 // The local date and time now, in the form of LearnerResult::when.
 std::string learnerResultTimeNow();

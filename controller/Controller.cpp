@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 namespace brelvox {
 
@@ -49,6 +50,12 @@ void Controller::run(const std::function<void()>& handler) {
     const auto report = [&](const std::string& text) {
         if (text == reported) return;
         reported = text;
+        // A state file that stays unreadable is said once, not again at
+        // every event that would write it.
+        if (text == ini.standingReadFailure()) {
+            if (text == saidReadFailure_) return;
+            saidReadFailure_ = text;
+        }
         services.reportError(text);
     };
     try {
@@ -61,6 +68,7 @@ void Controller::run(const std::function<void()>& handler) {
     --depth_;
     try {
         ini.release();
+        if (depth_ == 0 && std::exchange(flushRequested_, false)) ini.flush();
     } catch (const std::exception& e) {
         report(e.what());
     }
@@ -68,6 +76,8 @@ void Controller::run(const std::function<void()>& handler) {
     if (const auto failure = ini.takeReadFailure()) report(*failure);
     // A replacement written behind an earlier event is said at the next one.
     if (const auto failure = ini.takeWriteFailure()) report(*failure);
+    // Read whole again: a new failure is a new one to say.
+    if (ini.standingReadFailure().empty()) saidReadFailure_.clear();
     notifyChanged();
 }
 

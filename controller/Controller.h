@@ -68,6 +68,10 @@ public:
     // once; the view is told to repaint afterwards. Nested calls (a timer
     // firing inside a modal window opened by a key) are fine.
     void run(const std::function<void()>& handler);
+    // The state file is on the disk when the running event ends (the file
+    // is otherwise written behind it): before the learner may switch off,
+    // leave for a module, or close.
+    void flushWhenDone() { flushRequested_ = true; }
 
     // A key picture clicked (or its keyboard shortcut). A disabled key is
     // ignored: no tone, no change. Returns false for a key nobody handles.
@@ -100,6 +104,8 @@ private:
     std::array<std::function<void(Controller&)>, static_cast<std::size_t>(TimerId::Count)>
         timerHandlers_;
     int depth_ = 0;
+    std::string saidReadFailure_; // the state file's read failure, once said
+    bool flushRequested_ = false;
     std::vector<std::pair<int, std::function<void(Key)>>> keyListeners_;
     int nextKeyListener_ = 1;
 };

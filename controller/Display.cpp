@@ -4,10 +4,15 @@
 #include "Errors.h"
 #include "Text.h"
 
-#include <fstream>
+#include "SafeFile.h"
+
+#include <sstream>
 
 namespace brelvox {
 namespace {
+
+// The screens fill a few kilobytes; a larger file is no screen script.
+constexpr std::uint64_t kScriptFileLimit = 1u << 20;
 
 std::string cut(std::string_view s, std::size_t n) {
     return std::string(s.substr(0, n));
@@ -16,8 +21,10 @@ std::string cut(std::string_view s, std::size_t n) {
 } // namespace
 
 ScriptSection readScriptSection(const std::string& fileName, std::string_view sectionName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) throw FileError(fileErrorText(fileName, "kann nicht gelesen werden."));
+    const FileText file = readFileSafely(fileName, kScriptFileLimit);
+    if (file.refused()) throw FileError(utf8ToCp1252(file.message(fileName)));
+    if (!file.ok()) throw FileError(fileErrorText(fileName, "kann nicht gelesen werden."));
+    std::istringstream in(file.text);
     ScriptSection result;
     std::string line;
     bool inSection = false;

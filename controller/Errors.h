@@ -2,6 +2,7 @@
 // Errors raised inside a key or timer handler. The one runner of handlers
 // catches them, shows the text once, and the rest of that handler does not run.
 #include "Cp1252.h"
+#include "SafeFile.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -25,10 +26,11 @@ inline std::string fileErrorText(std::string_view path, std::string_view what) {
     return text;
 }
 
-// The system's reason for an error number, in Windows-1252 (the system
-// gives it in UTF-8, in the language of its locale).
+// The system's reason for an error number, in Windows-1252: the common ones
+// in German, the rest as the system gives them (UTF-8, in the language of
+// its locale).
 inline std::string systemReason(int error) {
-    return utf8ToCp1252(std::strerror(error));
+    return utf8ToCp1252(germanSystemReason(error));
 }
 
 // A value outside its allowed range (the tone generator's limits).

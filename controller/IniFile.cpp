@@ -4,6 +4,8 @@
 #include "StateFileWriter.h"
 #include "Text.h"
 
+#include "SafeFile.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -62,10 +64,6 @@ std::string directoryOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// The program's own words are Windows-1252, as every text of the core.
-constexpr const char* kTooLarge = "sie ist gr\xF6\xDF"
-                                  "er als 1 MB";
-
 // Where a write really goes: a state file that is a symbolic link is
 // replaced at the link's target, so that the link stays a link.
 std::string writeTarget(const std::string& path) {
@@ -92,12 +90,6 @@ bool isTemporaryName(const std::string& name, const std::string& prefix) {
     }
     return true;
 }
-
-// Closes a file descriptor when it goes out of scope.
-struct ClosedAtEnd {
-    int fd;
-    ~ClosedAtEnd() { ::close(fd); }
-};
 
 } // namespace
 
@@ -138,7 +130,7 @@ void IniFile::setReadCalls(ReadCalls calls) {
 }
 
 bool IniFile::exists() const {
-    if (writesPending() || (writer_ && unwritten_)) return true;
+    if (detached_ || writesPending() || (writer_ && unwritten_)) return true;
     struct stat st {};
     return ::stat(path_.c_str(), &st) == 0;
 }
@@ -159,7 +151,9 @@ bool IniFile::failRead(const std::string& why) const {
 }
 
 bool IniFile::refresh() const {
-    if (dirty_) return true; // the held writes are the newest state
+    // The held writes are the newest state; so are the writes of a program
+    // that may not write the file.
+    if (dirty_ || detached_) return true;
     if (writer_) {
         // Handed-over lines are newer than the file until they are in it.
         if (!writer_->idle()) return true;
@@ -179,40 +173,25 @@ bool IniFile::refresh() const {
     }
     if (loaded_ && FileStamp::of(before) == stamp_) return true;
 
-    // Non-blocking, so that a pipe put in place of the file cannot hang us.
-    const int fd = io_.open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return failRead(systemReason(errno));
-    const ClosedAtEnd closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return failRead(systemReason(errno));
-    if (!S_ISREG(st.st_mode)) return failRead("keine gew\xF6hnliche Datei");
-    if (static_cast<std::uint64_t>(st.st_size) > kMaxFileSize) return failRead(kTooLarge);
-    std::string text;
-    text.reserve(static_cast<std::size_t>(st.st_size));
-    char chunk[65536];
-    for (;;) {
-        const auto n = io_.read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return failRead(systemReason(errno));
-        if (n == 0) break;
-        text.append(chunk, static_cast<std::size_t>(n));
-        if (text.size() > kMaxFileSize) return failRead(kTooLarge);
-    }
-    if (text.size() < static_cast<std::uint64_t>(st.st_size))
-        return failRead("nur " + std::to_string(text.size()) + " von " +
-                        std::to_string(st.st_size) + " Bytes gelesen");
+    const FileText file = readFileSafely(path_, kMaxFileSize, io_);
+    if (!file.ok())
+        return failRead(file.refused() ? utf8ToCp1252(file.reason) : systemReason(ENOENT));
+    const std::string& text = file.text;
+    const struct stat& st = file.info;
     readFailure_.clear();
     readFailureTaken_ = false;
 
     lines_.clear();
+    // A line ends at CR LF, LF, or a CR on its own (as an old Mac editor
+    // leaves it); the file is written back with CR LF.
     std::size_t start = 0;
     while (start < text.size()) {
-        auto end = text.find('\n', start);
+        auto end = text.find_first_of("\r\n", start);
         if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines_.push_back(std::move(line));
+        lines_.push_back(text.substr(start, end - start));
         start = end + 1;
+        if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n')
+            ++start;
     }
     stamp_ = FileStamp::of(st);
     loaded_ = true;
@@ -297,7 +276,7 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
     if (!readFailure_.empty()) throw FileError(readFailure_);
     // Protection is seen at the write, once a hold: an event that logs a
     // call writes a hundred entries.
-    if (!writableSeen_) {
+    if (!writableSeen_ && !readOnly_) {
         checkWritable();
         writableSeen_ = true;
     }
@@ -370,6 +349,11 @@ void IniFile::hold() {
 void IniFile::release() {
     if (holds_ == 0 || --holds_ > 0 || !dirty_) return;
     dirty_ = false;
+    if (readOnly_) {
+        // Kept for this run only; the file stays the other program's.
+        detached_ = true;
+        return;
+    }
     try {
         store(lines_);
     } catch (...) {
@@ -414,6 +398,10 @@ void IniFile::store(const std::vector<std::string>& newLines) {
         r.text += line;
         r.text += "\r\n";
     }
+    // The writer keeps the reader's limit: a file the next start would
+    // refuse is never written.
+    if (r.text.size() > kMaxFileSize)
+        failWrite(path_, utf8ToCp1252("sie würde größer als " + sizeInWords(kMaxFileSize)));
 
     if (writer_) {
         // The lines are the newest state from here on; the writer brings the

@@ -6,6 +6,7 @@
 // replaces it atomically and keeps every other line (unknown sections, keys,
 // comments, order) as it was, and a file that could not be read whole is
 // never written over.
+#include "SafeFile.h"
 #include "StateFileWriter.h"
 
 #include <cstdint>
@@ -25,7 +26,9 @@ class IniFile {
 public:
     static constexpr std::size_t kMaxValue = 80; // longest value a read returns
     // Far above what months of use write; a larger file is refused rather
-    // than read and rewritten at every key.
+    // than read and rewritten at every key, and a write that would make the
+    // file larger is refused too, so that the writer never leaves a file its
+    // own reader turns away.
     static constexpr std::uint64_t kMaxFileSize = 1u << 20;
 
     explicit IniFile(std::string path);
@@ -48,7 +51,8 @@ public:
     // Writes Key=Value into Section (both created when missing). Throws
     // FileError naming the file when the file or its directory is
     // write-protected, the system refuses the write, or the file exists but
-    // could not be read whole (then with the text of takeReadFailure()). A
+    // could not be read whole (then with the text of takeReadFailure()), or
+    // would grow past kMaxFileSize (then nothing of the hold is kept). A
     // state file that is a symbolic link is written at its target.
     void write(std::string_view section, std::string_view key, std::string_view value);
 
@@ -73,6 +77,12 @@ public:
     // The text of a failed write-behind replacement, once.
     std::optional<std::string> takeWriteFailure();
 
+    // A program that may not write the file (another one holds it, see
+    // StateFileLock) still works on it: its writes are read back in this
+    // run, but never reach the file, and the file is no longer read anew.
+    void setReadOnly(bool on) { readOnly_ = on; }
+    bool readOnly() const { return readOnly_; }
+
     // Lines of the file as they stand (without line ends); empty when missing.
     std::vector<std::string> lines() const;
 
@@ -81,6 +91,9 @@ public:
     // once; after the file has been read again, or is gone, a new failure
     // counts anew.
     std::optional<std::string> takeReadFailure();
+    // The text of the read failure that stands (as of the last read); empty
+    // while the file reads.
+    const std::string& standingReadFailure() const { return readFailure_; }
 
     // Removes the temporary copies of a write that died between making the
     // copy and renaming it over the file. A copy still being written is kept.
@@ -88,10 +101,7 @@ public:
 
     // The two system calls the reader makes; a test puts in failing ones to
     // see what an unreadable file or an I/O error half-way through does.
-    struct ReadCalls {
-        std::function<int(const char* path, int flags)> open;
-        std::function<ssize_t(int fd, void* buffer, std::size_t size)> read;
-    };
+    using ReadCalls = FileReadCalls;
     void setReadCalls(ReadCalls calls);
     // The flush to the disk of a replacement (fdatasync), for the same reason.
     void setSyncCall(std::function<int(int fd)> sync) { sync_ = std::move(sync); }
@@ -133,8 +143,10 @@ private:
     mutable std::string readFailure_;                           // empty while the file reads
     mutable bool readFailureTaken_ = false;
     std::unique_ptr<StateFileWriter> writer_; // write-behind, when on
-    mutable bool unwritten_ = false;          // the last replacement failed
-    mutable std::string pendingFailure_;      // its text, until taken
+    bool readOnly_ = false;
+    mutable bool detached_ = false;      // read-only, and written to in memory
+    mutable bool unwritten_ = false;     // the last replacement failed
+    mutable std::string pendingFailure_; // its text, until taken
 };
 
 } // namespace brelvox

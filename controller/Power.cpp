@@ -193,6 +193,7 @@ void PSwitchChanged(Controller& c) {
 }
 
 void PSwitchOff(Controller& c) {
+    c.flushWhenDone();
     c.panel.powerOn = false;
     ControllerReset(c);
     ApplyPowerOffState(c);

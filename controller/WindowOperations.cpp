@@ -43,6 +43,7 @@ void LeaveToStartScreen(Controller& c) {
 }
 
 void PrepareForModule(Controller& c) {
+    c.flushWhenDone();
     if (c.panel.peerNoticeVisible) c.routines.Image4Click(c);
     ButtClick(c);
     ClockOff(c);
@@ -56,6 +57,7 @@ void ReturnFromModule(Controller& c) {
 }
 
 void ProgramClosing(Controller& c) {
+    c.flushWhenDone();
     ClockOff(c);
     c.WriteI(cdu::PositionTimeChoice, "");
 }
@@ -78,6 +80,8 @@ int clampedMaxQuestions(int value) {
 }
 
 void WRM3(Controller& c, int value) {
+    // The learner's files are the other program's while it holds them.
+    if (c.ini.readOnly()) return;
     IniFile exercises(c.file("aufgabe.gms"));
     if (exercises.exists()) exercises.write("MaxFrage", "F", std::to_string(value));
 }

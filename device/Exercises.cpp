@@ -258,6 +258,8 @@ void ExerciseMode::LoadM3(int number) {
     for (int key = 1; key <= 4; ++key)
         bar_.lines.push_back({indent + exercises_.read(section, std::to_string(key), " "),
                               key == 1 ? ListColour::Red : ListColour::Blue});
+    // A file too large or unreadable shows empty lines: said, not left to guess.
+    if (const auto failure = exercises_.takeReadFailure()) c_.services.reportError(*failure);
     if (verdict_) {
         const ListColour colour = !verdict_->checked ? ListColour::Black
                                   : verdict_->right  ? ListColour::Green

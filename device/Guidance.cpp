@@ -3,8 +3,11 @@
 #include "Controller.h"
 #include "Text.h"
 
-#include <fstream>
+#include "Cp1252.h"
+#include "SafeFile.h"
+
 #include <istream>
+#include <sstream>
 
 namespace brelvox {
 
@@ -86,13 +89,18 @@ GuideList LoadFG(std::istream& file, std::string_view topicName, int mainWindowH
     return list;
 }
 
+// The guidance lists fill some tens of kilobytes.
+constexpr std::uint64_t kGuideFileLimit = 1u << 20;
+
 GuideList LoadFG(const std::string& fileName, std::string_view topicName, int mainWindowHeight) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) {
+    const FileText text = readFileSafely(fileName, kGuideFileLimit);
+    if (!text.ok()) {
         GuideList list;
-        list.error = "Datei nicht gefunden: " + fileName;
+        list.error = text.refused() ? utf8ToCp1252(text.message(fileName))
+                                    : "Datei nicht gefunden: " + fileName;
         return list;
     }
+    std::istringstream file(text.text);
     auto list = LoadFG(file, topicName, mainWindowHeight);
     if (!list.error.empty()) {
         const auto slash = fileName.find_last_of("/\\");

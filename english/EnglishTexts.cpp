@@ -4,6 +4,8 @@
 #include "PhoneticAlphabet.h"
 #include "SpellingDrill.h"
 
+#include "SafeFile.h"
+
 #include <algorithm>
 #include <fstream>
 #include <set>
@@ -201,16 +203,18 @@ EnglishTexts parseEnglishTexts(std::string_view content) {
     return texts;
 }
 
+// The texts fill some tens of kilobytes; a larger file is no file of ours.
+constexpr std::uint64_t kEnglishTextsLimit = 1u << 20;
+
 EnglishTexts readEnglishTexts(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const FileText content = readFileSafely(file.string(), kEnglishTextsLimit);
+    if (!content.ok()) {
         EnglishTexts texts;
-        texts.errors.push_back("cannot read " + file.string());
+        texts.errors.push_back(content.refused() ? content.message(file.string())
+                                                 : "cannot read " + file.string());
         return texts;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return parseEnglishTexts(content.str());
+    return parseEnglishTexts(content.text);
 }
 
 std::vector<std::string>

@@ -60,6 +60,17 @@ bool askYesNo(const QString& text) {
                             MessagePosition::MainWindowCenter) == mrYes;
 }
 
+// A result that could not be kept is said: the learner would look for it
+// among the results and not find it.
+void recordOrSay(const QString& file, const brelvox::LearnerResult& r) {
+    if (file.isEmpty() || recordResult(file, r)) return;
+    const QString caption = QStringLiteral(" Information");
+    ShowModalMessage(QStringLiteral("Ihr Ergebnis konnte nicht in der Datei\n\"%1\"\n"
+                                    "gespeichert werden.")
+                         .arg(QDir::toNativeSeparators(file)),
+                     &caption, false, mbOk | mbIconExclamation, MessagePosition::MainWindowCenter);
+}
+
 bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -353,8 +364,9 @@ void TChoiceSheet::score() {
     // cannot be shown does not lose it.
     const std::string when = brelvox::learnerResultTimeNow();
     if (const auto r = choiceResult(run_.score(), static_cast<int>(run_.items().size()), when))
-        recordResult(module_.ResultsFile, *r);
-    // Each question as well, an unanswered one as not known.
+        recordOrSay(module_.ResultsFile, *r);
+    // Each question as well, an unanswered one as not known. A file that
+    // refused the sheet's line has been named already.
     for (std::size_t i = 0; i < run_.items().size(); ++i)
         if (const auto r = choiceItemResult(run_.questionAt(i).frnr, run_.items()[i].right(), when))
             recordResult(module_.ResultsFile, *r);
@@ -516,7 +528,7 @@ void TChoicePractice::finished() {
         if (q.bereichId == id) area = q.bereich;
     if (const auto r = practiceResult(area, practice_->firstTimeRight(), practice_->questionCount(),
                                       brelvox::learnerResultTimeNow()))
-        recordResult(module_.ResultsFile, *r);
+        recordOrSay(module_.ResultsFile, *r);
 }
 
 void TChoicePractice::render() {

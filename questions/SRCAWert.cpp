@@ -1,6 +1,7 @@
 #include "SRCAWert.h"
 
 #include "RtfReader.h"
+#include "SafeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,12 +122,14 @@ TSRCAusw::TSRCAusw(QWidget* parent, const QString& file)
     setFixedSize(640, 620);
     if (parent) move(parent->window()->frameGeometry().center() - rect().center());
 
-    QFile in(file);
+    // The report is ours, some kilobytes; anything else in its place (a
+    // pipe, a device, a huge file) is shown as a report that failed.
+    constexpr std::uint64_t kMaxReport = 16u << 20;
     std::optional<RtfDocument> rtf;
-    if (in.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = in.readAll();
-        rtf = readRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    }
+    if (const brelvox::FileText in =
+            brelvox::readFileSafely(QFile::encodeName(file).toStdString(), kMaxReport);
+        in.ok())
+        rtf = readRtf(in.text);
     if (rtf) {
         fillDocument(Memo1->document(), *rtf);
         // The filling carries the view's caret to the end; a long report

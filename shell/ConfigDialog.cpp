@@ -2,6 +2,7 @@
 
 #include "Controller.h"
 #include "IniFile.h"
+#include "SafeFile.h"
 #include "Text.h"
 #include "TextCodec.h"
 #include "WindowOperations.h"
@@ -93,11 +94,17 @@ ConfigDialog::ConfigDialog(Controller& controller, QWidget* parent)
 }
 
 int ConfigDialog::exerciseUpperBound(const QString& exerciseFile) {
-    QFile file(exerciseFile);
-    if (!file.open(QIODevice::ReadOnly)) return 159;
+    // Read as the state file reads it: a pipe or an oversized file counts
+    // as no file.
+    const FileText file =
+        readFileSafely(QFile::encodeName(exerciseFile).toStdString(), IniFile::kMaxFileSize);
+    if (!file.ok()) return 159;
     int sections = 0;
-    while (!file.atEnd())
-        if (file.readLine().startsWith('[')) ++sections;
+    for (std::size_t at = 0; at < file.text.size();) {
+        if (file.text[at] == '[') ++sections;
+        const auto end = file.text.find('\n', at);
+        at = end == std::string::npos ? file.text.size() : end + 1;
+    }
     return std::clamp(sections - 1, 1, 159);
 }
 

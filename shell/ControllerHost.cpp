@@ -8,6 +8,10 @@ ControllerHost::ControllerHost(ProgramFolders folders, Services& services, QObje
     elapsed_.start();
     controller_ =
         std::make_unique<StandardController>(std::move(folders), timers_, clock_, services);
+    // One program writes the state file; a second one on the same file
+    // (a stopped first window, the simulator) only reads it.
+    lock_ = std::make_unique<StateFileLock>(controller_->ini.path());
+    controller_->ini.setReadOnly(lock_->heldElsewhere());
     // A key answers at once; the state file follows on a thread of its own.
     controller_->ini.setWriteBehind(true);
     controller_->panel.onChanged = [this] {

@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "Controller.h"
 #include "ProgramFolders.h"
+#include "StateFileLock.h"
 #include "TimerBank.h"
 
 #include <QElapsedTimer>
@@ -21,6 +22,9 @@ public:
     ~ControllerHost() override;
 
     Controller& controller() { return *controller_; }
+    // Another program writes the state file: this one works on it without
+    // saving anything (the state file reads as read-only).
+    bool stateHeldElsewhere() const { return lock_->heldElsewhere(); }
 
     // Every event from the window first brings virtual time up to now, so a
     // timer started by the event counts from the moment of the click.
@@ -38,6 +42,8 @@ private:
 
     TimerBank timers_;
     SystemClock clock_;
+    // Released only after the controller has written its last.
+    std::unique_ptr<StateFileLock> lock_;
     std::unique_ptr<Controller> controller_;
     QElapsedTimer elapsed_;
     QTimer pumpTimer_;

@@ -1,5 +1,7 @@
 #include "PictureFile.h"
 
+#include "SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,13 +9,32 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace brelvox {
 namespace {
+
+// Far above the program's full-HD bitmaps; a larger file is no picture of ours.
+constexpr std::uint64_t kMaxPictureFile = 64u << 20;
+
+// Opens a picture (or a cache file) for reading the safe way: a pipe or a
+// device in its place gives no picture rather than a window that hangs.
+bool openSafely(QFile& file, const QString& path, std::uint64_t limit) {
+    FileText status;
+    const int fd = openFileSafely(QFile::encodeName(path).toStdString(), limit, status);
+    if (fd < 0) return false;
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
+    ::close(fd);
+    return false;
+}
 
 struct BitmapLayout {
     qint64 pixelOffset = 0;
@@ -52,6 +73,26 @@ std::optional<BitmapLayout> plainBitmap(QFile& file) {
         b.pixelOffset + b.stride * b.height > file.size())
         return std::nullopt;
     return b;
+}
+
+// An uncompressed bitmap whose pixel rows end before the file says they do.
+// The general reader would hand out its missing rows as whatever happened to
+// be in memory: a picture that differs from read to read.
+bool cutShortBitmap(QFile& file) {
+    uchar h[54];
+    if (!file.seek(0) || file.read(reinterpret_cast<char*>(h), sizeof h) != qint64(sizeof h))
+        return false;
+    if (h[0] != 'B' || h[1] != 'M' || qFromLittleEndian<quint32>(h + 14) < 40) return false;
+    const quint32 compression = qFromLittleEndian<quint32>(h + 30);
+    if (compression != 0 && compression != 3) return false;
+    const qint64 w = qFromLittleEndian<qint32>(h + 18);
+    const qint64 rows = qAbs(qint64(qFromLittleEndian<qint32>(h + 22)));
+    const qint64 bits = qFromLittleEndian<quint16>(h + 28);
+    if (w <= 0 || rows == 0) return false;
+    const qint64 stride = (w * bits + 31) / 32 * 4;
+    const qint64 available = file.size() - qint64(qFromLittleEndian<quint32>(h + 10));
+    // stride * rows > available, without a product that could overflow.
+    return available < 0 || stride > available / rows;
 }
 
 // Where source pixel i of n lands among m target pixels (m <= n): target j
@@ -140,11 +181,26 @@ QImage readPlainBitmap(QFile& file, const BitmapLayout& b, QSize size) {
 struct CacheHeader {
     char magic[8];
     qint64 sourceSize;
-    qint64 sourceTimeMs;
+    qint64 sourceTimeNs; // to the nanosecond: a picture replaced within a
+                         // millisecond by one of the same size is no match
     qint32 width, height;
     quint64 checksum; // of the pixels
 };
-constexpr char kCacheMagic[8] = {'B', 'r', 'e', 'l', 'P', 'i', 'c', '1'};
+constexpr char kCacheMagic[8] = {'B', 'r', 'e', 'l', 'P', 'i', 'c', '2'};
+
+// What a cache file must match of its picture's file.
+struct SourceStamp {
+    qint64 size = 0;
+    qint64 timeNs = 0;
+};
+
+std::optional<SourceStamp> stampOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return SourceStamp{qint64(st.st_size),
+                       qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
 
 quint64 checksumOf(const QImage& image) {
     // Cheap and good enough to see a file cut short or overwritten.
@@ -167,14 +223,15 @@ QString cacheFileFor(const QString& path, const QString& cacheDir) {
     return QDir(cacheDir).filePath(QFileInfo(path).fileName() + QStringLiteral(".pic"));
 }
 
-QImage readCache(const QString& cacheFile, const QFileInfo& source, QSize size) {
-    QFile file(cacheFile);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+QImage readCache(const QString& cacheFile, const SourceStamp& source, QSize size) {
+    QFile file;
+    const auto expected = std::uint64_t(sizeof(CacheHeader)) +
+                          std::uint64_t(size.width()) * 4 * std::uint64_t(size.height());
+    if (!openSafely(file, cacheFile, expected)) return {};
     CacheHeader h{};
     if (file.read(reinterpret_cast<char*>(&h), sizeof h) != qint64(sizeof h)) return {};
-    if (std::memcmp(h.magic, kCacheMagic, sizeof h.magic) != 0 || h.sourceSize != source.size() ||
-        h.sourceTimeMs != source.lastModified().toMSecsSinceEpoch() || h.width != size.width() ||
-        h.height != size.height())
+    if (std::memcmp(h.magic, kCacheMagic, sizeof h.magic) != 0 || h.sourceSize != source.size ||
+        h.sourceTimeNs != source.timeNs || h.width != size.width() || h.height != size.height())
         return {};
     const qint64 bytes = qint64(size.width()) * 4;
     if (file.size() != qint64(sizeof h) + bytes * size.height()) return {};
@@ -186,29 +243,57 @@ QImage readCache(const QString& cacheFile, const QFileInfo& source, QSize size) 
     return image;
 }
 
-void writeCache(const QString& cacheFile, const QFileInfo& source, const QImage& image) {
-    if (!QDir().mkpath(QFileInfo(cacheFile).path())) return;
+void writeCache(const QString& cacheFile, const SourceStamp& source, const QImage& image) {
     CacheHeader h{};
     std::memcpy(h.magic, kCacheMagic, sizeof h.magic);
-    h.sourceSize = source.size();
-    h.sourceTimeMs = source.lastModified().toMSecsSinceEpoch();
+    h.sourceSize = source.size;
+    h.sourceTimeNs = source.timeNs;
     h.width = image.width();
     h.height = image.height();
     h.checksum = checksumOf(image);
-    // Written beside and renamed over: a reader never sees half a file. No
-    // flush to the disk as QSaveFile makes: a lost cache is only read anew.
-    const QString temporary = cacheFile + QStringLiteral(".new");
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    // A new file of our own beside the cache file, renamed over it: a reader
+    // never sees half a file, and nothing found in the folder (a link to the
+    // learner's state file, say) is ever opened for writing. No flush to the
+    // disk as QSaveFile makes: a lost cache is only read anew.
+    QByteArray temporary = QFile::encodeName(cacheFile) + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return;
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return;
+    }
     bool ok = file.write(reinterpret_cast<const char*>(&h), sizeof h) == qint64(sizeof h);
     const qint64 bytes = qint64(image.width()) * 4;
     for (int y = 0; ok && y < image.height(); ++y)
         ok = file.write(reinterpret_cast<const char*>(image.constScanLine(y)), bytes) == bytes;
     file.close();
     ok = ok && file.error() == QFileDevice::NoError;
-    if (!ok || std::rename(QFile::encodeName(temporary).constData(),
-                           QFile::encodeName(cacheFile).constData()) != 0)
-        QFile::remove(temporary);
+    if (!ok || std::rename(temporary.constData(), QFile::encodeName(cacheFile).constData()) != 0)
+        ::unlink(temporary.constData());
+}
+
+// The cache folder, when it is the user's own and closed to others (made so
+// when missing); empty otherwise, and the pictures are read without a cache.
+// Anyone else who can put files into it could make the cache write where
+// it must not.
+QString privateCacheFolder(const QString& cacheDir) {
+    const QByteArray dir = QFile::encodeName(QDir::cleanPath(QDir(cacheDir).absolutePath()));
+    const auto parent = QFileInfo(QString::fromLocal8Bit(dir)).path();
+    if (!QDir().mkpath(parent)) return {};
+    if (::mkdir(dir.constData(), 0700) != 0 && errno != EEXIST) return {};
+    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat st {};
+    bool own = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+    if (own && (st.st_mode & 077) != 0) {
+        // An earlier version made it readable by others: it is closed. One
+        // that others may write into is not trusted.
+        own = (st.st_mode & 022) == 0 && ::fchmod(fd, 0700) == 0;
+    }
+    ::close(fd);
+    return own ? QString::fromLocal8Bit(dir) : QString();
 }
 
 } // namespace
@@ -216,36 +301,40 @@ void writeCache(const QString& cacheFile, const QFileInfo& source, const QImage&
 QSize pictureSize(const QString& path) {
     {
         // The general reader gives a top-down bitmap a negative height.
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return {};
+        QFile file;
+        if (!openSafely(file, path, kMaxPictureFile)) return {};
         if (const auto layout = plainBitmap(file)) return {layout->width, layout->height};
+        file.seek(0);
+        return QImageReader(&file).size();
     }
-    return QImageReader(path).size();
 }
 
 QImage readPicture(const QString& path, QSize size) {
     if (size.isEmpty()) return {};
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        if (const auto layout = plainBitmap(file);
-            layout && size.width() <= layout->width && size.height() <= layout->height)
-            return readPlainBitmap(file, *layout, size);
-    }
-    const QImage whole(path);
+    QFile file;
+    if (!openSafely(file, path, kMaxPictureFile)) return {};
+    if (const auto layout = plainBitmap(file);
+        layout && size.width() <= layout->width && size.height() <= layout->height)
+        return readPlainBitmap(file, *layout, size);
+    if (cutShortBitmap(file) || !file.seek(0)) return {};
+    QImageReader reader(&file);
+    const QImage whole = reader.read();
     if (whole.isNull() || whole.size() == size) return whole;
     return whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage readPictureCached(const QString& path, QSize size, const QString& cacheDir) {
-    if (cacheDir.isEmpty() || size.isEmpty()) return readPicture(path, size);
-    const QFileInfo source(path);
-    if (!source.isFile()) return {};
-    const QString cacheFile = cacheFileFor(path, cacheDir);
-    if (QImage cached = readCache(cacheFile, source, size); !cached.isNull()) return cached;
+    const QString cache = cacheDir.isEmpty() ? QString() : privateCacheFolder(cacheDir);
+    if (cache.isEmpty() || size.isEmpty()) return readPicture(path, size);
+    // Taken before the picture is read: one that changes meanwhile leaves a
+    // cache file that matches nothing.
+    const auto source = stampOf(path);
+    if (!source) return {};
+    const QString cacheFile = cacheFileFor(path, cache);
+    if (QImage cached = readCache(cacheFile, *source, size); !cached.isNull()) return cached;
     QImage image = readPicture(path, size);
     // Only opaque pictures as the bitmap reader gives them are kept.
-    if (image.format() == QImage::Format_RGB32) writeCache(cacheFile, source, image);
+    if (image.format() == QImage::Format_RGB32) writeCache(cacheFile, *source, image);
     return image;
 }
 

@@ -36,7 +36,9 @@ ProgramPaths ProgramPaths::locate(const QString& executableDir) {
         p.moduleFile = QDir(p.programDir).filePath(questionModuleFileName());
         p.audioModuleFile = QDir(p.programDir).filePath(audioModuleFileName());
     }
-    p.learnerDir = learnerFolderFor(p.programDir);
+    const auto choice = learnerFolderChoiceFor(p.programDir);
+    p.learnerDir = choice.folder;
+    p.movedFrom = choice.movedFrom;
     return p;
 }
 
@@ -64,8 +66,11 @@ QStringList ProgramPaths::provideLearnerFiles() const {
     for (const auto name : ProgramFolders::kLearnerFiles) {
         const QString fileName = QString::fromLatin1(name.data(), qsizetype(name.size()));
         const QString target = QDir(learnerDir).filePath(fileName);
-        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) continue;
         QFile shipped(QDir(programDir).filePath(fileName));
+        const bool replaceOlder =
+            !movedFrom.isEmpty() && QFileInfo(target).isFile() && !QFileInfo(target).isSymLink() &&
+            QFileInfo(shipped).lastModified() > QFileInfo(target).lastModified();
+        if ((QFileInfo::exists(target) || QFileInfo(target).isSymLink()) && !replaceOlder) continue;
         if (!shipped.exists()) continue; // not shipped (yet): the program starts without it
         // Written whole or not at all: a half-copied state file would count
         // as the learner's own and never be replaced.
@@ -75,6 +80,19 @@ QStringList ProgramPaths::provideLearnerFiles() const {
             failed << fileName;
     }
     return failed;
+}
+
+QString ProgramPaths::moveNotice() const {
+    if (movedFrom.isEmpty()) return {};
+    const auto state = [](const QString& dir) {
+        return QDir::toNativeSeparators(QDir(dir).filePath(QStringLiteral("cdu.ini")));
+    };
+    return QStringLiteral("Der Programmordner ist schreibgeschützt. Brelvox speichert Ihre "
+                          "Einstellungen und Speicher deshalb ab jetzt in\n\"%1\"\n"
+                          "und hat dafür den Stand aus\n\"%2\"\nübernommen. Auch wenn der "
+                          "Programmordner wieder beschreibbar ist, nimmt Brelvox von beiden "
+                          "Dateien die neuere.")
+        .arg(state(learnerDir), state(movedFrom));
 }
 
 } // namespace brelvox

@@ -23,6 +23,9 @@ struct ProgramPaths {
     QString learnerDir;      // the learner's own files
     QString moduleFile;      // the exam module, by absolute path
     QString audioModuleFile; // the sound module, by absolute path
+    // The program folder the learner's state moves out of at this start (it
+    // is write-protected and its state is the newer); empty when none.
+    QString movedFrom;
 
     // The layout around an executable in executableDir.
     static ProgramPaths locate(const QString& executableDir);
@@ -36,9 +39,12 @@ struct ProgramPaths {
 
     // Copies each shipped learner's file that the learner's folder lacks
     // (a first start); a file already there is never touched, so an update
-    // cannot overwrite the learner's memories. Returns the names that could
-    // not be copied.
+    // cannot overwrite the learner's memories. When the state moves
+    // (movedFrom), the moved files replace older ones in the learner's
+    // folder. Returns the names that could not be copied.
     QStringList provideLearnerFiles() const;
+    // The words for the learner when the state has moved; empty otherwise.
+    QString moveNotice() const;
 };
 
 } // namespace brelvox

@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
     // first start copies the shipped learner's files into place; should that
     // fail, the first write into the folder reports it, naming the file.
     const auto paths = brelvox::ProgramPaths::locate(QCoreApplication::applicationDirPath());
-    paths.provideLearnerFiles();
+    const QStringList notCopied = paths.provideLearnerFiles();
     brelvox::audio::setModuleFile(paths.audioModuleFile);
     brelvox::MessageBoxDialogs dialogs;
     brelvox::startup_times::mark("learner files");
@@ -263,9 +263,32 @@ int main(int argc, char** argv) {
         // Something else holds the name: better a second program than none.
         const QString notice =
             QStringLiteral("Brelvox kann nicht prüfen, ob es schon läuft: %1\n"
-                           "Das Programm startet trotzdem. Starten Sie es kein zweites Mal, "
-                           "sonst schreiben zwei Programme in dieselbe Datei \"cdu.ini\".")
+                           "Das Programm startet trotzdem. Ein zweites Programm, das gleichzeitig "
+                           "läuft, speichert nichts in der Datei \"cdu.ini\".")
                 .arg(instance.problem());
+        qWarning("%s", qUtf8Printable(notice));
+        QTimer::singleShot(0, &window, [&window, &dialogs, notice] {
+            dialogs.information(&window, QStringLiteral("Brelvox"), notice);
+        });
+    }
+    if (const QString moved = paths.moveNotice(); !moved.isEmpty()) {
+        // The learner's state changes its file: said once, naming both.
+        const QString notice =
+            notCopied.isEmpty() ? moved
+                                : moved + QStringLiteral("\n\nNicht übernommen werden konnte: ") +
+                                      notCopied.join(QStringLiteral(", "));
+        QTimer::singleShot(0, &window, [&window, &dialogs, notice] {
+            dialogs.information(&window, QStringLiteral("Brelvox"), notice);
+        });
+    }
+    if (window.host().stateHeldElsewhere()) {
+        // A stopped first window, or the simulator on the same folder: two
+        // writers would each replace the file and lose the other's changes.
+        const QString notice =
+            QStringLiteral("Ein anderes Brelvox-Programm schreibt schon in die Datei \"%1\".\n"
+                           "Dieses Fenster speichert nichts: Ihre Eingaben gelten nur, bis Sie "
+                           "es schließen. Schließen Sie eines der beiden Programme.")
+                .arg(paths.file(QStringLiteral("cdu.ini")));
         qWarning("%s", qUtf8Printable(notice));
         QTimer::singleShot(0, &window, [&window, &dialogs, notice] {
             dialogs.information(&window, QStringLiteral("Brelvox"), notice);

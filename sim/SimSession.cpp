@@ -8,6 +8,7 @@
 #include "Text.h"
 
 #include <charconv>
+#include <iostream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -80,6 +81,14 @@ SimSession::SimSession(const std::string& programDir, LocalTime start, std::ostr
     services_ = std::make_unique<PrintingServices>(out_);
     controller_ = std::make_unique<StandardController>(programDir, timers_, *clock_, *services_);
     auto& c = *controller_;
+    // Beside a window on the same folder, the simulator only reads the
+    // state file: two writers would lose each other's changes.
+    lock_ = std::make_unique<StateFileLock>(c.ini.path());
+    if (lock_->heldElsewhere()) {
+        c.ini.setReadOnly(true);
+        std::cerr << "brelvox-sim: another program writes " << c.ini.path()
+                  << "; nothing is saved in this run\n";
+    }
     c.run([&] { FormCreate(c); });
     c.run([&] { TBtn1Click(c); });
     exercise_ = std::make_unique<ExerciseMode>(c);

@@ -7,6 +7,7 @@
 #include "Controller.h"
 #include "Exercises.h"
 #include "Services.h"
+#include "StateFileLock.h"
 #include "TimerBank.h"
 
 #include <iosfwd>
@@ -47,6 +48,8 @@ private:
     TimerBank timers_;
     std::unique_ptr<VirtualClock> clock_;
     std::unique_ptr<PrintingServices> services_;
+    // Released after the controller has written its last.
+    std::unique_ptr<StateFileLock> lock_;
     std::unique_ptr<Controller> controller_;
     std::unique_ptr<ExerciseMode> exercise_;
 };

@@ -1,26 +1,23 @@
 #include "VocabularyFile.h"
 
 #include "Errors.h"
-
-#include <cstdio>
-#include <memory>
+#include "SafeFile.h"
 
 namespace brelvox {
+namespace {
+
+// Some thousand pairs fill a few hundred kilobytes.
+constexpr std::uint64_t kMaxFileSize = 1u << 20;
+
+} // namespace
 
 VocabularyFile::VocabularyFile(std::string path) : path_(std::move(path)) {}
 
 std::vector<std::string> VocabularyFile::lines() const {
-    // stdio rather than a stream: fread reports a directory or a read error
-    // through ferror, where a stream would just look empty.
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path_.c_str(), "rb"),
-                                                               &std::fclose);
-    if (!file) throw FileError(path_);
-    std::string bytes;
-    char buffer[8192];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.append(buffer, got);
-    if (std::ferror(file.get())) throw FileError(path_);
+    // A directory, a pipe or a device in the file's place is refused.
+    const FileText file = readFileSafely(path_, kMaxFileSize);
+    if (!file.ok()) throw FileError(file.refused() ? file.message(path_) : path_);
+    const std::string& bytes = file.text;
 
     // CR LF ends a line; a lone LF is accepted too, as an editor may leave it.
     std::vector<std::string> out;

@@ -1,5 +1,6 @@
 #include "IniFile.h"
 #include "Errors.h"
+#include "StateFileLock.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -202,14 +203,26 @@ TEST(IniFile, HeldWritesReachTheFileTogetherAtTheRelease) {
     EXPECT_EQ(ini.read("A", "k", ""), "2");
 }
 
-TEST(IniFile, LfOnlyFilesAreReadAndWrittenBackWithCrlf) {
-    TempDir dir;
-    const auto path = dir / "cdu.ini";
-    writeFile(path, "[A]\nk=1\n");
-    IniFile ini(path.string());
-    EXPECT_EQ(ini.read("A", "k", ""), "1");
-    ini.write("A", "j", "2");
-    EXPECT_EQ(readFile(path), "[A]\r\nk=1\r\nj=2\r\n");
+TEST(IniFile, EveryKindOfLineEndIsReadAndWrittenBackAsCrlf) {
+    const struct {
+        const char* what;
+        const char* text;
+    } cases[] = {
+        {"LF only", "[A]\nk=1\nm=3"},
+        {"CR only", "[A]\rk=1\rm=3\r"},
+        {"mixed", "[A]\r\nk=1\rm=3\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto path = dir / "cdu.ini";
+        writeFile(path, c.text);
+        IniFile ini(path.string());
+        EXPECT_EQ(ini.read("A", "k", ""), "1");
+        EXPECT_EQ(ini.read("A", "m", ""), "3");
+        ini.write("A", "j", "2");
+        EXPECT_EQ(readFile(path), "[A]\r\nk=1\r\nm=3\r\nj=2\r\n");
+    }
 }
 
 TEST(IniFile, AWriteThatChangesNothingLeavesTheFileAlone) {
@@ -423,6 +436,70 @@ TEST(IniFile, AFileTooLargeIsRefusedNotReadAndKept) {
     EXPECT_NE(failure->find(path.string()), std::string::npos) << *failure;
     EXPECT_THROW(ini.write("A", "k", "2"), FileError);
     EXPECT_EQ(std::filesystem::file_size(path), big.size());
+}
+
+TEST(IniFile, TheWriterNeverPassesTheLimitItsReaderKeeps) {
+    for (const bool behind : {false, true}) {
+        SCOPED_TRACE(behind ? "write-behind" : "written at once");
+        TempDir dir;
+        const auto path = dir / "cdu.ini";
+        // "[A]\r\nk=1\r\n[Junk]\r\n" and filler lines up to 16 bytes short of
+        // the limit; "[A]" then takes "v=" + 12 characters + CR LF exactly.
+        std::string text = "[A]\r\nk=1\r\n[Junk]\r\n";
+        while (text.size() + 100 <= IniFile::kMaxFileSize - 16)
+            text += "line=" + std::string(93, 'x') + "\r\n";
+        text += std::string(IniFile::kMaxFileSize - 16 - text.size() - 2, ';') + "\r\n";
+        ASSERT_EQ(text.size(), IniFile::kMaxFileSize - 16);
+        writeFile(path, text);
+        IniFile ini(path.string());
+        ini.setWriteBehind(behind);
+        ini.write("A", "v", "0123456789ab");
+        ini.flush();
+        EXPECT_EQ(std::filesystem::file_size(path), IniFile::kMaxFileSize) << "up to the limit";
+        const std::string full = readFile(path);
+        try {
+            ini.write("A", "v", "0123456789abc");
+            ADD_FAILURE() << "a file past the limit was written";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("1 MB"), std::string::npos) << e.what();
+        }
+        ini.flush();
+        EXPECT_EQ(readFile(path), full) << "the file stays as it was";
+        EXPECT_EQ(ini.read("A", "v", ""), "0123456789ab") << "the refused write is not kept";
+        // The next start reads it whole.
+        IniFile next(path.string());
+        EXPECT_EQ(next.read("A", "k", ""), "1");
+        EXPECT_FALSE(next.takeReadFailure());
+    }
+}
+
+TEST(IniFile, ASecondProgramOnTheStateFileWritesNothing) {
+    TempDir dir;
+    const auto path = dir / "cdu.ini";
+    writeFile(path, "[MSIMEM]\r\nMSI1=211271430\r\n");
+    auto first = std::make_unique<StateFileLock>(path.string());
+    EXPECT_TRUE(first->held());
+    IniFile firstIni(path.string());
+
+    // A second program (a stopped first window, the simulator) on the same file.
+    StateFileLock second(path.string());
+    EXPECT_FALSE(second.held());
+    EXPECT_TRUE(second.heldElsewhere());
+    IniFile secondIni(path.string());
+    secondIni.setReadOnly(second.heldElsewhere());
+
+    firstIni.write("MSIMEM", "MSI2", "244123456");
+    secondIni.write("MSIMEM", "MSI3", "999999999");
+    EXPECT_EQ(secondIni.read("MSIMEM", "MSI3", ""), "999999999") << "its own work reads back";
+    firstIni.write("MSIMEM", "MSI4", "211000000");
+    EXPECT_EQ(readFile(path), "[MSIMEM]\r\nMSI1=211271430\r\nMSI2=244123456\r\n"
+                              "MSI4=211000000\r\n")
+        << "the first program's memories all stay";
+
+    // The lock goes with the first program, however it ends.
+    first.reset();
+    EXPECT_TRUE(StateFileLock(path.string()).held());
 }
 
 TEST(IniFile, AStateFileThatIsALinkStaysALink) {

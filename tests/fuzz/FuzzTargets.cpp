@@ -6,6 +6,7 @@
 #include "Display.h"
 #include "Guidance.h"
 #include "IniFile.h"
+#include "LearnerResults.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,7 +23,13 @@ namespace brelvox::fuzz {
 
 const std::filesystem::path& workDir() {
     static const std::filesystem::path dir = [] {
-        std::string p = (std::filesystem::temp_directory_path() / "brelvox-fuzz-XXXXXX").string();
+        std::error_code ec;
+        const std::filesystem::path memory = "/dev/shm";
+        const auto base =
+            std::filesystem::is_directory(memory, ec) && ::access("/dev/shm", W_OK) == 0
+                ? memory
+                : std::filesystem::temp_directory_path();
+        std::string p = (base / "brelvox-fuzz-XXXXXX").string();
         if (!::mkdtemp(p.data())) std::abort();
         // Gone again when the process ends normally.
         static const std::string* const kept = new std::string(p);
@@ -109,6 +116,21 @@ void screenScript(const std::uint8_t* data, std::size_t size) {
                   c.state.DisplayLine2.size() <= kDisplayLineMax,
               "template entry keeps the line length");
     }
+}
+
+void results(const std::uint8_t* data, std::size_t size) {
+    const auto path = workDir() / "results.tsv";
+    put(path, bytesOf(data, size));
+    const auto before = readLearnerResults(path);
+    for (const auto& r : before)
+        check(parseLearnerResult(formatLearnerResult(r)).has_value(),
+              "a result read can be written back");
+    const LearnerResult added{"2026-06-01T12:00:00", "exam-sheet", "Fragebogen 3", 38, 45, true};
+    check(appendLearnerResult(path, added), "a result is appended to any regular file");
+    const auto after = readLearnerResults(path);
+    // A line cut short at the end is never joined with the new one.
+    check(after.size() == before.size() + 1 && after.back() == added,
+          "the earlier results stay and the new one reads back");
 }
 
 void guidance(const std::uint8_t* data, std::size_t size) {

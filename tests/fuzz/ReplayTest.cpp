@@ -51,6 +51,19 @@ TEST(FuzzReplay, ScreenScriptAndTemplates) {
 TEST(FuzzReplay, GuidanceFile) {
     replay("guidance", guidance);
 }
+TEST(FuzzReplay, ResultsFile) {
+    replay("results", results);
+}
+#ifdef BRELVOX_FUZZ_ENGLISH
+TEST(FuzzReplay, EnglishTexts) {
+    replay("english_texts", englishTexts);
+}
+#endif
+#ifdef BRELVOX_FUZZ_PICTURE
+TEST(FuzzReplay, PictureAndItsCache) {
+    replay("picture", picture);
+}
+#endif
 #ifdef BRELVOX_FUZZ_VOCABULARY
 TEST(FuzzReplay, VocabularyFile) {
     replay("vocabulary", vocabulary);

@@ -1,11 +1,14 @@
 #include "ControllerFixture.h"
+#include "Power.h"
 #include "Startup.h"
+#include "WindowOperations.h"
 #include "Wiring.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace brelvox::test {
@@ -118,6 +121,26 @@ TEST_F(StartupScenario, AWriteProtectedProgramDirectoryIsReportedNotFatal) {
     EXPECT_NE(svc.errors[0].find("cdu.ini"), std::string::npos);
 }
 
+TEST_F(StartupScenario, SwitchingOffLeavingForAModuleAndClosingWaitForTheStateFile) {
+    // The file follows a key on a thread of its own, here a slow one.
+    c->ini.setWriteBehind(true);
+    c->ini.setSyncCall([](int fd) {
+        std::this_thread::sleep_for(50ms);
+        return ::fdatasync(fd);
+    });
+    const std::pair<const char*, void (*)(Controller&)> events[] = {
+        {"power-off", PSwitchOff}, {"module", PrepareForModule}, {"closing", ProgramClosing}};
+    for (const auto& [name, event] : events) {
+        SCOPED_TRACE(name);
+        c->run([&, name = name, event = event] {
+            c->WriteI("Test", "Marker", name);
+            event(*c);
+        });
+        EXPECT_NE(readFile(dir / "cdu.ini").find(std::string("Marker=") + name), std::string::npos)
+            << "on the disk when the event ends";
+    }
+}
+
 // The program files as a test leaves them before the program starts.
 class StartupOnPreparedFiles : public ControllerFixture {
 protected:
@@ -141,9 +164,21 @@ TEST_F(StartupOnPreparedFiles, AnUnreadableStateFileIsReportedOnceAndKept) {
     c->run([&] { c->ReadI("Konfig", "TYP", ""); });
     EXPECT_EQ(services.errors.size(), 1u) << "reads alone do not repeat the message";
     c->run([&] { c->WriteI("Safety", "prio", "routine"); });
-    ASSERT_EQ(services.errors.size(), 2u) << "a later write fails";
-    EXPECT_EQ(services.errors[1], message);
+    EXPECT_EQ(services.errors.size(), 1u) << "a later write fails, and is not said again";
     EXPECT_EQ(readFile(dir / "cdu.ini"), before);
+    // Once it reads again, a new failure is said anew.
+    c->ini.setReadCalls({[](const char* p, int flags) { return ::open(p, flags); }, ::read});
+    c->run([&] { c->WriteI("Safety", "prio", "routine"); });
+    EXPECT_EQ(services.errors.size(), 1u);
+    c->ini.setReadCalls({[](const char*, int) {
+                             errno = EACCES;
+                             return -1;
+                         },
+                         ::read});
+    writeFile(dir / "cdu.ini", before); // a change, so that it is read again
+    c->run([&] { c->WriteI("Safety", "prio", "urgency"); });
+    ASSERT_EQ(services.errors.size(), 2u);
+    EXPECT_EQ(services.errors[1], message);
 }
 
 TEST_F(StartupOnPreparedFiles, CopiesLeftByACrashedWriteAreRemoved) {

@@ -105,6 +105,7 @@ TEST_F(PictureFileTest, ABrokenOrMissingFileIsNeverReadBeyondItsEndOrLargerThanA
         whole.substr(0, whole.size() - 5),                                 // pixel rows cut short
         std::string(whole).replace(0, 2, "XX"),                            // not a bitmap at all
         std::string(whole).replace(22, 4, std::string("\xe8\x03\0\0", 4)), // 1000 rows claimed
+        std::string(whole).replace(18, 8, "\xff\xff\xff\x7f\xff\xff\xff\x7f"), // 2^31 - 1 square
     };
     for (const auto& bytes : cases) {
         SCOPED_TRACE(bytes.size());
@@ -112,6 +113,8 @@ TEST_F(PictureFileTest, ABrokenOrMissingFileIsNeverReadBeyondItsEndOrLargerThanA
         if (!read.isNull()) {
             EXPECT_EQ(read.size(), QSize(4, 1)) << "never larger than asked";
         }
+        if (bytes.size() < whole.size())
+            EXPECT_TRUE(read.isNull()) << "rows cut short would be filled from memory";
     }
     EXPECT_TRUE(
         readPicture(QString::fromStdString((dir / "none.BMP").string()), QSize(4, 1)).isNull());
@@ -160,6 +163,52 @@ TEST_F(PictureFileTest, TheCacheGivesThePictureAsReadAndFollowsTheFile) {
     EXPECT_TRUE(
         readPictureCached(QString::fromStdString((dir / "none.BMP").string()), QSize(2, 1), cache)
             .isNull());
+}
+
+TEST_F(PictureFileTest, TheCacheWritesNothingButItsOwnFilesAndOnlyInAFolderOfTheUsersOwn) {
+    const QString path = write(bitmap(3, {{grey(10), grey(100), grey(70)}}, 24));
+    const QImage direct = readPicture(path, QSize(2, 1));
+    const auto state = dir / "cdu.ini";
+    const std::string learners = "[MSIMEM]\r\nMSI1=211271430\r\n";
+    writeFile(state, learners);
+
+    // Links put in the cache folder where a cache file or an old temporary
+    // copy would be: they are replaced, what they point at is never written.
+    const auto cache = dir / "cache";
+    std::filesystem::create_directory(cache);
+    std::filesystem::permissions(cache, std::filesystem::perms::owner_all);
+    for (const char* name : {"p.BMP.pic.new", "p.BMP.pic"})
+        std::filesystem::create_symlink(state, cache / name);
+    const QString cacheDir = QString::fromStdString(cache.string());
+    EXPECT_EQ(readPictureCached(path, QSize(2, 1), cacheDir), direct);
+    EXPECT_EQ(readFile(state), learners);
+    EXPECT_FALSE(std::filesystem::is_symlink(cache / "p.BMP.pic")) << "a file of its own";
+    EXPECT_EQ(readPictureCached(path, QSize(2, 1), cacheDir), direct) << "and it reads back";
+
+    // A folder others may write into is passed over; one others may only
+    // read is closed to them; a link in the folder's place is not followed.
+    const auto open = dir / "open";
+    std::filesystem::create_directory(open);
+    std::filesystem::permissions(open, std::filesystem::perms::all);
+    const auto readable = dir / "readable";
+    std::filesystem::create_directory(readable);
+    std::filesystem::permissions(readable, std::filesystem::perms::owner_all |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+    std::filesystem::create_directory_symlink(readable, dir / "linked");
+    const struct {
+        const char* name;
+        bool cached;
+    } folders[] = {{"open", false}, {"linked", false}, {"readable", true}};
+    for (const auto& f : folders) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(
+            readPictureCached(path, QSize(2, 1), QString::fromStdString((dir / f.name).string())),
+            direct);
+        EXPECT_EQ(std::filesystem::exists(dir / f.name / "p.BMP.pic"), f.cached);
+    }
+    EXPECT_EQ(std::filesystem::status(readable).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 namespace brelvox::test {
@@ -118,6 +120,55 @@ TEST_F(ProgramPathsTest, TheShippedLearnersFilesSeedTheFolderOnceAndAreNeverCopi
     writeFile(home / "a-file", "");
     paths.learnerDir = q(home / "a-file" / "Brelvox");
     EXPECT_EQ(paths.provideLearnerFiles(), QStringList{QStringLiteral("cdu.ini")});
+}
+
+TEST_F(ProgramPathsTest, TheStateMovesOutOfAProtectedFolderOnceWithAWordAndNeverBackToTheOlder) {
+    const auto build = tree / "build";
+    std::filesystem::create_directories(build);
+    writeFile(build / "Quenlit_dll.so", "");
+    writeFile(build / "cdu.ini", "[MSIMEM]\r\nMSI1=211271430\r\n");
+    const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(build / "cdu.ini", past);
+    const auto moved = home / "data" / "Morvane" / "Brelvox" / "cdu.ini";
+    const auto choose = [&](bool writable) {
+        return chooseLearnerFolder(q(build), writable, userData());
+    };
+
+    // A writable folder keeps the state, as it always did.
+    EXPECT_EQ(choose(true).folder, q(build));
+    EXPECT_TRUE(choose(true).movedFrom.isEmpty());
+
+    // Write-protected: the state moves to the data folder, copied across and said.
+    const auto protectedChoice = choose(false);
+    EXPECT_EQ(protectedChoice.folder, userData());
+    EXPECT_EQ(protectedChoice.movedFrom, q(build));
+    ProgramPaths paths = ProgramPaths::oneFolder(q(build));
+    paths.learnerDir = protectedChoice.folder;
+    paths.movedFrom = protectedChoice.movedFrom;
+    QDir().mkpath(paths.learnerDir);
+    EXPECT_TRUE(paths.provideLearnerFiles().isEmpty());
+    EXPECT_EQ(readFile(moved), "[MSIMEM]\r\nMSI1=211271430\r\n");
+    const QString notice = paths.moveNotice();
+    EXPECT_TRUE(notice.contains(QDir::toNativeSeparators(q(moved)))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QDir::toNativeSeparators(q(build / "cdu.ini"))))
+        << notice.toStdString();
+    EXPECT_TRUE(choose(false).movedFrom.isEmpty()) << "moved once, not at every start";
+
+    // A memory stored there stays in view once the folder is writable again.
+    writeFile(moved, "[MSIMEM]\r\nMSI1=211271430\r\nMSI2=244123456\r\n");
+    EXPECT_EQ(choose(true).folder, userData());
+    EXPECT_EQ(choose(true).movedFrom, QString());
+
+    // The newer of the two wins, in either direction; a newer state in a
+    // protected folder replaces the older copy, again with a word.
+    writeFile(build / "cdu.ini", "[MSIMEM]\r\nMSI1=111111111\r\n");
+    std::filesystem::last_write_time(moved, past);
+    EXPECT_EQ(choose(true).folder, q(build));
+    const auto again = choose(false);
+    EXPECT_EQ(again.movedFrom, q(build));
+    paths.movedFrom = again.movedFrom;
+    EXPECT_TRUE(paths.provideLearnerFiles().isEmpty());
+    EXPECT_EQ(readFile(moved), "[MSIMEM]\r\nMSI1=111111111\r\n");
 }
 
 } // namespace
