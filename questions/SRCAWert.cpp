@@ -99,16 +99,16 @@ TSRCAusw::TSRCAusw(QWidget* parent, const QString& file)
     PdfB->setObjectName(QStringLiteral("PdfB"));
     connect(PrintB, &QPushButton::clicked, this, &TSRCAusw::printReport);
     connect(PdfB, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getSaveFileName(
+        const QString pdf = QFileDialog::getSaveFileName(
             this, QStringLiteral("Auswertung als PDF speichern"),
             QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                 .filePath(QStringLiteral("Auswertung.pdf")),
             QStringLiteral("PDF-Dateien (*.pdf)"));
-        if (file.isEmpty()) return;
-        if (!saveReportPdf(Memo1->document(), file))
+        if (pdf.isEmpty()) return;
+        if (!saveReportPdf(Memo1->document(), pdf))
             showErrorBox(this, QStringLiteral("Auswertung"),
                          QStringLiteral("Die Datei konnte nicht geschrieben werden:\n%1")
-                             .arg(QDir::toNativeSeparators(file)));
+                             .arg(QDir::toNativeSeparators(pdf)));
     });
 
     auto* layout = new QVBoxLayout(this);

@@ -34,8 +34,8 @@ const std::filesystem::path& workDir() {
         // Gone again when the process ends normally.
         static const std::string* const kept = new std::string(p);
         std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(*kept, ec);
+            std::error_code ignored;
+            std::filesystem::remove_all(*kept, ignored);
         });
         return std::filesystem::path(p);
     }();

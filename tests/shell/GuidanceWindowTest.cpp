@@ -119,9 +119,10 @@ protected:
         const bool room = std::none_of(pictures.begin(), pictures.end(), [&](const QRect& r) {
             return r.intersects(QRect(best, place.size()));
         });
-        if (room)
+        if (room) {
             for (const QRect& r : pictures)
                 EXPECT_FALSE(r.intersects(place));
+        }
     }
     static QRect drawn(const QWidget* panel, QSize design) {
         const QRect r = drawnRect(panel->size(), design);

@@ -113,8 +113,9 @@ TEST_F(PictureFileTest, ABrokenOrMissingFileIsNeverReadBeyondItsEndOrLargerThanA
         if (!read.isNull()) {
             EXPECT_EQ(read.size(), QSize(4, 1)) << "never larger than asked";
         }
-        if (bytes.size() < whole.size())
+        if (bytes.size() < whole.size()) {
             EXPECT_TRUE(read.isNull()) << "rows cut short would be filled from memory";
+        }
     }
     EXPECT_TRUE(
         readPicture(QString::fromStdString((dir / "none.BMP").string()), QSize(4, 1)).isNull());

@@ -218,8 +218,9 @@ TEST_F(TrainerWindow, TheLongestPairOfTheDictionaryFitsA1024By768Screen) {
         QWidget* w = child(name);
         const QRect at(w->mapTo(form, QPoint(0, 0)), w->size());
         EXPECT_TRUE(form->rect().contains(at)) << name;
-        if (auto* label = qobject_cast<QLabel*>(w))
+        if (auto* label = qobject_cast<QLabel*>(w)) {
             EXPECT_GE(label->width(), label->sizeHint().width()) << name << " is cut";
+        }
     }
 }
 
