@@ -79,10 +79,16 @@ std::optional<BitmapLayout> plainBitmap(QFile& file) {
 // The general reader would hand out its missing rows as whatever happened to
 // be in memory: a picture that differs from read to read.
 bool cutShortBitmap(QFile& file) {
-    uchar h[54];
-    if (!file.seek(0) || file.read(reinterpret_cast<char*>(h), sizeof h) != qint64(sizeof h))
-        return false;
-    if (h[0] != 'B' || h[1] != 'M' || qFromLittleEndian<quint32>(h + 14) < 40) return false;
+    uchar h[54] = {};
+    if (!file.seek(0)) return false;
+    const qint64 got = file.read(reinterpret_cast<char*>(h), sizeof h);
+    if (got < 2 || h[0] != 'B' || h[1] != 'M') return false;
+    // A header that ends before the length it gives itself: the general
+    // reader would take the rest of the picture from memory.
+    if (got < 18) return true;
+    const quint32 infoSize = qFromLittleEndian<quint32>(h + 14);
+    if (got < 14 + qint64(std::min<quint32>(infoSize, 40))) return true;
+    if (infoSize < 40) return false;
     const quint32 compression = qFromLittleEndian<quint32>(h + 30);
     if (compression != 0 && compression != 3) return false;
     const qint64 w = qFromLittleEndian<qint32>(h + 18);

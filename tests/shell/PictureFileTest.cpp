@@ -106,6 +106,11 @@ TEST_F(PictureFileTest, ABrokenOrMissingFileIsNeverReadBeyondItsEndOrLargerThanA
         std::string(whole).replace(0, 2, "XX"),                            // not a bitmap at all
         std::string(whole).replace(22, 4, std::string("\xe8\x03\0\0", 4)), // 1000 rows claimed
         std::string(whole).replace(18, 8, "\xff\xff\xff\x7f\xff\xff\xff\x7f"), // 2^31 - 1 square
+        // A header that ends before its own length, as a fuzzer found it:
+        // the general reader made up a 131 x 65 picture from memory.
+        std::string("BMv\x9dW\xf4\xff\xef\xff\xff\xff\xfb\0aP\0\nr\x83\0\xbf\xff\x01\0 "
+                    "\0s\x86\x8d\x94\x9b\x9a",
+                    32),
     };
     for (const auto& bytes : cases) {
         SCOPED_TRACE(bytes.size());
