@@ -65,10 +65,10 @@ std::optional<std::vector<ChoiceQuestion>> loadChoiceQuestions(const QuestionTab
         bool complete = true;
         for (std::size_t i = 0; i < field.size(); ++i) {
             const auto t = choices.text(r, field[i]);
-            if (!t)
-                complete = false;
-            else
-                answers[i] = fromCp1252(*t);
+            if (t) answers[i] = fromCp1252(*t).trimmed();
+            // A blank answer would stand on the sheet as an empty choice:
+            // such a question is not asked.
+            if (!t || answers[i].isEmpty()) complete = false;
         }
         if (complete) byNumber[*nr] = answers;
     }

@@ -23,9 +23,10 @@ void picture(const std::uint8_t* data, std::size_t size);
 // The question module's readers (where the module is built). The table and its memo file come as
 // one input: the first four bytes (little-endian) say how many of the rest are the table, the
 // others are the memo file.
-void dbfTable(const std::uint8_t* data, std::size_t size); // "ZIRIDIVUD.dbf" + ".DBT"
-void archive(const std::uint8_t* data, std::size_t size);  // "ZIRIDIVUDDEMO.MDB"
-void rtf(const std::uint8_t* data, std::size_t size);      // "erg2.rtf"
+void dbfTable(const std::uint8_t* data, std::size_t size);    // "ZIRIDIVUD.dbf" + ".DBT"
+void choiceTable(const std::uint8_t* data, std::size_t size); // "ZIRIAUSW.dbf"
+void archive(const std::uint8_t* data, std::size_t size);     // "ZIRIDIVUDDEMO.MDB"
+void rtf(const std::uint8_t* data, std::size_t size);         // "erg2.rtf"
 
 // For the targets: one private directory per process (in memory where the
 // system offers a folder there, so that the state file's flush to the disk

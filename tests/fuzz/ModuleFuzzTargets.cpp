@@ -4,6 +4,7 @@
 
 #include "Catalogue.h"
 #include "CatalogueKey.h"
+#include "ChoiceSheet.h"
 #include "Dbf.h"
 #include "Provision.h"
 #include "QuestionTable.h"
@@ -86,6 +87,52 @@ void dbfTable(const std::uint8_t* data, std::size_t size) {
     } catch (const quenlit::dbf::DbfError&) {
     }
     openAsTheWindowDoes(dir);
+}
+
+void choiceTable(const std::uint8_t* data, std::size_t size) {
+    // A question table of five questions, made once: the answer table is
+    // read against it, as the exam window reads it against the catalogue.
+    static const std::filesystem::path dir = [] {
+        const auto d = workDir() / "choice";
+        std::filesystem::create_directories(d);
+        std::vector<std::vector<quenlit::dbf::Value>> records;
+        for (int nr = 1; nr <= 5; ++nr) {
+            quenlit::CatalogueEntry e;
+            e.frage = QStringLiteral("<p>Frage %1</p>").arg(nr);
+            e.bereich = QStringLiteral("Gebiet %1").arg(nr % 2 + 1);
+            e.stichworte = {QStringLiteral("kanal")};
+            e.loesung = QStringLiteral("<p>Kanal 16</p>");
+            e.bereichId = nr % 2 + 1;
+            e.frnr = nr;
+            e.bogen = 1;
+            e.punkte = 2;
+            records.push_back(quenlit::catalogueRecord(e));
+        }
+        quenlit::writeCatalogueTable(d, records);
+        return d;
+    }();
+    put(dir / quenlit::kChoiceTableName, {reinterpret_cast<const char*>(data), size});
+    try {
+        const auto table = quenlit::QuestionTable::open(dir);
+        const auto pool = quenlit::loadChoiceQuestions(table, dir);
+        check(pool.has_value(), "a present answer table is read or refused, never passed over");
+        for (const auto& q : *pool) {
+            check(q.frnr >= 1 && q.frnr <= 5, "only questions of the catalogue have answers");
+            for (const auto& answer : q.answers)
+                check(!answer.trimmed().isEmpty(), "a question on the sheet has four answers");
+        }
+        // A sheet drawn from what was read: no question twice.
+        quenlit::ChoiceRandom random(7);
+        const auto drawn = quenlit::drawChoiceSheet(*pool, random);
+        std::vector<std::size_t> sorted(drawn);
+        std::sort(sorted.begin(), sorted.end());
+        check(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end(),
+              "a sheet asks no question twice");
+        for (std::size_t i : drawn)
+            check(i < pool->size(), "a sheet draws from the pool");
+    } catch (const quenlit::dbf::DbfError&) {
+        // Refused with the module's message.
+    }
 }
 
 void archive(const std::uint8_t* data, std::size_t size) {

@@ -74,6 +74,9 @@ TEST(FuzzReplay, VocabularyFile) {
 TEST(FuzzReplay, QuestionTableAndMemo) {
     replay("dbf_table", dbfTable);
 }
+TEST(FuzzReplay, MultipleChoiceTable) {
+    replay("choice_table", choiceTable);
+}
 TEST(FuzzReplay, PackedCatalogue) {
     replay("archive", archive);
 }

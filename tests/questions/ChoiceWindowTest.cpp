@@ -174,6 +174,33 @@ TEST_F(ChoiceWindow, SittingASheetByKeyboardEndsInTheReportAndTheResult) {
     EXPECT_EQ(right, 19);
 }
 
+// A results file that cannot be written is said, and the report still comes.
+TEST_F(ChoiceWindow, AResultThatCannotBeKeptIsSaid) {
+    test::writeBytes(dir / "blocked", "a file");
+    module.ResultsFile = dir.path() + QStringLiteral("/blocked/results.tsv");
+    TChoiceSheet sheet(nullptr, pool, module, environment, 5);
+    sheet.show();
+    sheet.advanceTime(30 * 60'000);
+    QStringList said;
+    bool report = false;
+    test::ModalWatcher watcher([&](QWidget* modal) {
+        if (qobject_cast<TSRCAusw*>(modal)) {
+            report = true;
+            modal->close();
+            return true;
+        }
+        for (auto* label : modal->findChildren<QLabel*>())
+            said << label->text();
+        modal->close();
+        return false;
+    });
+    QTest::mouseClick(sheet.EndePr, Qt::LeftButton);
+    EXPECT_TRUE(report);
+    EXPECT_EQ(said.filter(QStringLiteral("Ihr Ergebnis konnte nicht")).size(), 1)
+        << said.join('|').toStdString();
+    EXPECT_TRUE(said.join(' ').contains(QStringLiteral("blocked"))) << said.join('|').toStdString();
+}
+
 TEST_F(ChoiceWindow, TheEndOfTheTimeWaitsForItsButtonAndScoresTheSheetAsItStands) {
     TChoiceSheet sheet(nullptr, pool, module, environment, 5);
     sheet.show();
