@@ -106,7 +106,13 @@ void ExerciseMode::FRGButClick() {
         if (std::find(AskedList.begin() + 1, AskedList.begin() + AskedCount, t) ==
             AskedList.begin() + AskedCount)
             fresh.push_back(t);
-    const int q = fresh[static_cast<std::size_t>(draw(static_cast<int>(fresh.size())))];
+    int q = 0;
+    while (q == 0 && !due_.empty()) {
+        const int t = due_.front();
+        due_.erase(due_.begin());
+        if (std::find(fresh.begin(), fresh.end(), t) != fresh.end()) q = t;
+    }
+    if (q == 0) q = fresh[static_cast<std::size_t>(draw(static_cast<int>(fresh.size())))];
     AskedList[static_cast<std::size_t>(AskedCount)] = q;
     QuestionNo = q;
     present(q);

@@ -61,6 +61,9 @@ public:
     // Shows a task directly, as if it had been drawn next: for instructors
     // and tests.
     void showTask(int number);
+    // Due repetitions: the next draws take these tasks first, in order (a
+    // task already shown in the series, or not in the file, is passed over).
+    void queueTasks(std::vector<int> tasks) { due_ = std::move(tasks); }
 
     // The list's width in pixels; a shown task is laid out anew.
     void setListWidth(int pixels);
@@ -125,6 +128,7 @@ private:
     std::filesystem::path resultsFile_;
     std::string scoreLine_; // of the last finished series
     std::mt19937 random_;
+    std::vector<int> due_; // tasks to draw first
     ExerciseBarModel bar_;
     int listWidth_ = kWideList - 1;
     int shownTask_ = 0;

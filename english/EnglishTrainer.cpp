@@ -39,7 +39,40 @@ bool EnglishTrainer::hasTasks(Mode mode) const {
     return false;
 }
 
+bool EnglishTrainer::practise(const std::vector<std::string>& items) {
+    std::optional<Mode> first;
+    for (const std::string& item : items) {
+        const auto indexIn = [&](const auto& list, auto idOf) -> std::optional<std::size_t> {
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (idOf(list[i]) == item) return i;
+            return std::nullopt;
+        };
+        const auto textId = [](const RadioText& t) { return t.id; };
+        const auto name = [](const std::string& s) { return s; };
+        std::optional<std::size_t> at;
+        Mode mode = Mode::Dictation;
+        if ((at = indexIn(texts_.messages, textId)))
+            mode = Mode::Dictation;
+        else if ((at = indexIn(texts_.germanTexts, textId)))
+            mode = Mode::IntoEnglish;
+        else if ((at = indexIn(texts_.spelling, name)))
+            mode = Mode::Spelling;
+        if (!at) continue;
+        due_[static_cast<std::size_t>(mode)].push_back(*at);
+        if (!first) first = mode;
+    }
+    if (!first) return false;
+    setMode(*first);
+    return true;
+}
+
 std::size_t EnglishTrainer::pick(Mode mode, std::size_t count) {
+    auto& due = due_[static_cast<std::size_t>(mode)];
+    if (!due.empty()) {
+        const std::size_t index = due.front();
+        due.erase(due.begin());
+        return index % count;
+    }
     if (pick_) return pick_(count) % count;
     // Every task once, in a new order each round, so that a learner who
     // practises a while meets them all.

@@ -88,6 +88,10 @@ public:
     EnglishTrainer(EnglishTexts texts, TrainerView& view);
 
     void setPicker(Picker pick) { pick_ = std::move(pick); }
+    // Due repetitions: these texts (ids "E07", "D03") or spelling names come
+    // first, each in its own mode, before the mode draws as usual. The mode
+    // of the first one that exists is chosen. False when none exists.
+    bool practise(const std::vector<std::string>& items);
     // Where the date and time of a result come from.
     void setClock(std::function<std::string()> now) { now_ = std::move(now); }
 
@@ -128,9 +132,10 @@ private:
 
     const RadioText* text_ = nullptr;
     std::string spellingItem_;
-    bool textPeeked_ = false;                    // the dictation text was read before the check
-    int spellingRound_ = 0;                      // even: write down, odd: spell
-    std::vector<std::vector<std::size_t>> bags_; // per mode: tasks not yet given this round
+    bool textPeeked_ = false;                      // the dictation text was read before the check
+    int spellingRound_ = 0;                        // even: write down, odd: spell
+    std::vector<std::vector<std::size_t>> bags_;   // per mode: tasks not yet given this round
+    std::vector<std::vector<std::size_t>> due_{3}; // per mode: due repetitions, in order
 };
 
 } // namespace brelvox::english

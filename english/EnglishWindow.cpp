@@ -477,6 +477,10 @@ void EnglishWindow::clearAnswer() {
     if (answerEdit) answerEdit->clear();
 }
 
+void EnglishWindow::practise(const std::vector<std::string>& items) {
+    if (trainer_->practise(items)) render();
+}
+
 void EnglishWindow::recordResult(const LearnerResult& result) {
     if (appendLearnerResult(QFile::encodeName(resultsFile_).toStdString(), result)) {
         resultsProblem_.clear();

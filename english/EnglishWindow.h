@@ -36,6 +36,8 @@ public:
     // What the window asks of the world around it; tests replace these.
     void setSpeaker(std::unique_ptr<Speaker> speaker);
     void setResultsFile(const QString& path) { resultsFile_ = path; }
+    // Due repetitions first (text ids or spelling names), in their mode.
+    void practise(const std::vector<std::string>& items);
     void setInformationBox(std::function<void()> show) { informationBox_ = std::move(show); }
 
     EnglishTrainer& trainer() { return *trainer_; }

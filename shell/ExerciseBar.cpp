@@ -102,9 +102,9 @@ void ExerciseBar::EndFrgClick() {
     refresh();
 }
 
-void ExerciseBar::showTask(int task) {
-    host_.run([this, task] { exercise_->showTask(task); });
-    refresh();
+void ExerciseBar::practiseTasks(std::vector<int> tasks) {
+    exercise_->queueTasks(std::move(tasks));
+    FRGButClick();
 }
 
 void ExerciseBar::checkClick() {

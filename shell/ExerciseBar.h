@@ -35,8 +35,8 @@ public:
 
     void FRGButClick();
     void EndFrgClick();
-    // Shows one task as the next of the series (a due repetition).
-    void showTask(int task);
+    // Due repetitions: a series whose draws take these tasks first.
+    void practiseTasks(std::vector<int> tasks);
     // "Prüfen": the verdict on the shown task goes under it.
     void checkClick();
     // Draws the bar from the exercise state.

@@ -659,9 +659,9 @@ void MainWindow::Lernstand1Click() {
                 QStringLiteral("Die Übersicht \"Mein Lernstand\" ist nicht verfügbar."));
 }
 
-void MainWindow::practiseDscTask(int task) {
+void MainWindow::practiseDscTasks(std::vector<int> tasks) {
     TBtn1Click();
-    if (exerciseBar_) exerciseBar_->showTask(task);
+    if (exerciseBar_) exerciseBar_->practiseTasks(std::move(tasks));
 }
 
 void MainWindow::openTrainer(const TrainerFactory& factory, const QString& missing) {

@@ -68,8 +68,9 @@ public:
     // Opens a trainer window from a factory; missing is said when there is
     // none. The main window hides until the trainer closes.
     void openTrainer(const TrainerFactory& factory, const QString& missing);
-    // Opens the workspace with a DSC task shown as the next of the series.
-    void practiseDscTask(int task);
+    // Opens the workspace and draws the next task of the series from these
+    // first (due repetitions).
+    void practiseDscTasks(std::vector<int> tasks);
     void BitBtn3Click();
     void BitBtn10Click();
     // Brings the window to the front: restored if minimised, else raised.

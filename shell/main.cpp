@@ -205,10 +205,11 @@ int main(int argc, char** argv) {
     };
     window.setTrainerFactory(vocabularyFactory);
     window.setEnglishFactory(englishFactory);
-    // "Üben" in "Mein Lernstand" opens the window the item is practised in:
-    // the vocabulary trainer asks the due pairs first, the workspace shows the
-    // due DSC task; the English exercises and the exam questions open as they
-    // are, the due list naming what to take.
+    // "Üben" in "Mein Lernstand" opens the window the item is practised in,
+    // with the due items of its part first: the vocabulary trainer asks the
+    // due pairs, the exercise series draws the due DSC tasks, the English
+    // exercises give the due texts or names at "Neue Aufgabe". The exam
+    // questions open as they are, the due list naming what to take.
     window.setProgressFactory([&window, vocabularyFactory,
                                englishFactory](const QString& dir, std::function<void()> onClosed) {
         auto* progress =
@@ -217,12 +218,15 @@ int main(int argc, char** argv) {
                                   const std::vector<brelvox::progress::ItemState>& items) {
             using brelvox::progress::Part;
             std::vector<int> numbers;
-            for (const auto& item : items)
+            std::vector<std::string> names;
+            for (const auto& item : items) {
                 numbers.push_back(std::atoi(item.item.c_str()));
+                names.push_back(item.item);
+            }
             const Part part = items.front().part;
             progress->close();
             QTimer::singleShot(
-                0, &window, [&window, part, numbers, vocabularyFactory, englishFactory] {
+                0, &window, [&window, part, numbers, names, vocabularyFactory, englishFactory] {
                     switch (part) {
                     case Part::Vocabulary:
                         window.openTrainer(
@@ -235,14 +239,21 @@ int main(int argc, char** argv) {
                             QStringLiteral("Der Vokabeltrainer ist nicht verfügbar."));
                         break;
                     case Part::Dsc:
-                        window.practiseDscTask(numbers.front());
+                        window.practiseDscTasks(numbers);
                         break;
                     case Part::Choice:
                         window.Prfungsfragen1Click();
                         break;
-                    default:
+                    case Part::Dictation:
+                    case Part::Translation:
+                    case Part::Spelling:
                         window.openTrainer(
-                            englishFactory,
+                            [englishFactory, names](const QString& d,
+                                                    std::function<void()> closed) {
+                                auto* english = englishFactory(d, std::move(closed));
+                                english->practise(names);
+                                return english;
+                            },
                             QStringLiteral("Die Englisch-Übungen sind nicht verfügbar."));
                         break;
                     }

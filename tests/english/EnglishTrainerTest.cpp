@@ -198,5 +198,24 @@ TEST(EnglishTrainerPick, EveryTaskComesOnceBeforeOneComesAgain) {
     EXPECT_EQ(seen.size(), 5u);
 }
 
+// Due repetitions come first, each in its mode; unknown ones are passed over.
+TEST(EnglishTrainerPick, DueItemsComeFirstInTheirMode) {
+    RecordingView view;
+    EnglishTexts texts;
+    for (int i = 1; i <= 5; ++i)
+        texts.spelling.push_back("A" + std::to_string(i));
+    EnglishTrainer trainer(texts, view);
+    trainer.setPicker([](std::size_t) { return 0; });
+    EXPECT_FALSE(trainer.practise({"E99", "nothing"}));
+    ASSERT_TRUE(trainer.practise({"E99", "A4", "A2"}));
+    EXPECT_EQ(trainer.panel().mode, Mode::Spelling);
+    std::vector<std::string> given;
+    for (int i = 0; i < 3; ++i) {
+        trainer.next();
+        given.push_back(trainer.currentSpellingItem());
+    }
+    EXPECT_EQ(given, (std::vector<std::string>{"A4", "A2", "A1"}));
+}
+
 } // namespace
 } // namespace brelvox::english

@@ -79,6 +79,19 @@ TEST_F(ExerciseScenario, FiveMakesSeriesOfFourDifferentTasksFromTheWholeFile) {
     EXPECT_EQ(static_cast<int>(seen.size()), tasks) << "some tasks were never drawn";
 }
 
+// Due repetitions are drawn first, in their order; a task not in the file
+// or already shown in the series is passed over.
+TEST_F(ExerciseScenario, DueTasksAreDrawnFirst) {
+    state().MaxQuestions = 5;
+    exercise->seed(3);
+    exercise->queueTasks({12, 99, 12, 4});
+    EXPECT_EQ(next(), 12);
+    EXPECT_EQ(next(), 4);
+    const int third = next();
+    EXPECT_NE(third, 12);
+    EXPECT_NE(third, 4);
+}
+
 // A file with fewer tasks than the series is long shows each once and then
 // ends the series.
 TEST_F(ExerciseScenario, AShortFileEndsTheSeriesWhenEveryTaskCame) {
