@@ -1,11 +1,11 @@
 #include "ScheduleFile.h"
 
+#include "SafeFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,14 +134,8 @@ bool writeScheduleFile(const std::filesystem::path& file, const std::vector<Item
 }
 
 std::vector<ItemState> readScheduleFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec) ||
-        std::filesystem::file_size(file, ec) > kMaxFileSize || ec)
-        return {};
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseSchedule(text.str());
+    const FileText content = readFileSafely(file.string(), kMaxFileSize);
+    return content.ok() ? parseSchedule(content.text) : std::vector<ItemState>{};
 }
 
 } // namespace brelvox::progress
