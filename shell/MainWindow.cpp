@@ -205,18 +205,18 @@ void MainWindow::buildStartScreen() {
         return b;
     };
     TBtn1_ = makeBig(QStringLiteral("&DSC - Controller"));
-    auto* progress = makeBig(QStringLiteral("Mein &Lernstand"));
+    progressButton_ = makeBig(QStringLiteral("Mein &Lernstand"));
     TBtn4_ = makeBig(QStringLiteral("Programm - &Ende"));
     TBtn1_->setObjectName(QStringLiteral("TBtn1"));
-    progress->setObjectName(QStringLiteral("TBtnProgress"));
+    progressButton_->setObjectName(QStringLiteral("TBtnProgress"));
     TBtn4_->setObjectName(QStringLiteral("TBtn4"));
     v->addWidget(TBtn1_, 0, Qt::AlignLeft);
-    v->addWidget(progress, 0, Qt::AlignLeft);
+    v->addWidget(progressButton_, 0, Qt::AlignLeft);
     v->addWidget(TBtn4_, 0, Qt::AlignLeft);
     v->addStretch(1);
     v->setContentsMargins(48, 24, 24, 48);
     connect(TBtn1_, &QPushButton::clicked, this, &MainWindow::TBtn1Click);
-    connect(progress, &QPushButton::clicked, this, &MainWindow::Lernstand1Click);
+    connect(progressButton_, &QPushButton::clicked, this, &MainWindow::Lernstand1Click);
     connect(TBtn4_, &QPushButton::clicked, this, &QWidget::close);
     TBtn1_->setFocus();
 }
@@ -817,8 +817,8 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
     QFont big = TBtn1_->font();
     big.setBold(true);
     big.setPixelSize(std::clamp(width() / 22, 28, 64));
-    TBtn1_->setFont(big);
-    TBtn4_->setFont(big);
+    for (auto* b : {TBtn1_, progressButton_, TBtn4_})
+        b->setFont(big);
     if (Panel11_ && Panel11_->isVisible()) placeNotice();
 }
 

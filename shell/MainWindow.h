@@ -136,6 +136,7 @@ private:
     QWidget* workspace_ = nullptr;
     QPushButton* TBtn1_ = nullptr;
     QPushButton* TBtn4_ = nullptr;
+    QPushButton* progressButton_ = nullptr; // "Mein Lernstand"
     ControllerPanel* controllerPanel_ = nullptr;
     RadioPanel* radio_ = nullptr;
     PeerStationPanel* peer_ = nullptr;
