@@ -95,9 +95,15 @@ void EnglishTrainer::resetPanel(Mode mode) {
     switch (mode) {
     case Mode::Dictation:
         panel_.heading = "Diktat";
-        panel_.instruction = "Eine englische Funkmeldung wird zweimal gesprochen, wie in der "
-                             "Prüfung. Schreiben Sie sie mit und übersetzen Sie sie danach ins "
-                             "Deutsche. „Neue Aufgabe“ beginnt.";
+        // Without a voice the message is read, not heard: the instruction
+        // must not promise what the notice beside it takes back.
+        panel_.instruction =
+            view_.voiceAvailable()
+                ? "Eine englische Funkmeldung wird zweimal gesprochen, wie in der Prüfung. "
+                  "Schreiben Sie sie mit und übersetzen Sie sie danach ins Deutsche. „Neue "
+                  "Aufgabe“ beginnt."
+                : "Eine englische Funkmeldung ist mitzuschreiben und danach ins Deutsche zu "
+                  "übersetzen. „Neue Aufgabe“ beginnt.";
         break;
     case Mode::IntoEnglish:
         panel_.heading = "Übersetzung ins Englische";
